@@ -1,0 +1,68 @@
+// The model recorded into one display list, and the records released once it is.
+#include "model.h"
+
+#include <cstdlib>
+
+namespace {
+
+// A mesh without a material (the exporter writes -1) is drawn untextured in white.
+void recordMaterial(const Model& model, unsigned meshIndex) {
+    int index = model.meshes[meshIndex].materialIndex;
+    if (index >= 0 && unsigned(index) < model.materialCount) {
+        const Material& material = model.materials[index];
+        const GLfloat emission[4] = {material.emissive[0], material.emissive[1],
+                                     material.emissive[2], 1.0f};
+        glBindTexture(GL_TEXTURE_2D, material.textureId);
+        glColor3fv(material.diffuse);
+        glMaterialfv(GL_FRONT, GL_EMISSION, emission);
+        return;
+    }
+    if (index != -1) printf("Mesh %i: material %i does not exist\n", int(meshIndex), index);
+    const GLfloat white[3] = {1, 1, 1}, noEmission[4] = {0, 0, 0, 1};
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glColor3fv(white);
+    glMaterialfv(GL_FRONT, GL_EMISSION, noEmission);
+}
+
+void recordTriangles(const Mesh& mesh) {
+    for (unsigned t = 0; t < mesh.triangleCount; ++t) {
+        glBegin(GL_TRIANGLES);
+        for (int k : mesh.triangles[t].corners) {
+            glTexCoord2d(mesh.texCoords[k].u, mesh.texCoords[k].v);
+            glNormal3fv(&mesh.vertexNormals[k].x);
+            glVertex3fv(&mesh.vertices[k].x);
+        }
+        glEnd();
+    }
+}
+
+} // namespace
+
+void compileModelList(const Model& model, GLuint& listVariable) {
+    listVariable = glGenLists(1);
+    glNewList(listVariable, GL_COMPILE);
+    for (unsigned i = 0; i < model.meshCount; ++i) {
+        glPushAttrib(GL_CURRENT_BIT);
+        recordMaterial(model, i);
+        recordTriangles(model.meshes[i]);
+        glPopAttrib();
+    }
+    glEndList();
+}
+
+void freeModelData(Model& model) {
+    for (unsigned i = 0; i < model.meshCount; ++i) {
+        Mesh& mesh = model.meshes[i];
+        free(mesh.vertices);
+        free(mesh.triangles);
+        free(mesh.texCoords);
+        free(mesh.faceNormals);
+        free(mesh.vertexNormals);
+        mesh = Mesh{};
+        printf("freed mesh %i\n", int(i));
+    }
+    free(model.meshes);
+    free(model.materials);
+    model.meshes = nullptr;
+    model.materials = nullptr;
+}

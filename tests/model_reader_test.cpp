@@ -1,0 +1,303 @@
+// The model reader on files made here: the layout walk, its console lines, and damaged files.
+#include "../model/model.h"
+#include "model_text.h"
+#include "texture_standin.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A model read from text as the file "test.txt", released (quietly) when it goes.
+struct ReadModel {
+    Model model{};
+    std::string console;
+    explicit ReadModel(const std::string& text) {
+        textureCalls.clear();
+        FILE* stream = tmpfile();
+        fwrite(text.data(), 1, text.size(), stream);
+        rewind(stream);
+        ModelFile file = openModelStream(stream, "test.txt");
+        testing::internal::CaptureStdout();
+        readModel(file, model);
+        console = testing::internal::GetCapturedStdout();
+        fclose(stream);
+    }
+    ~ReadModel() {
+        testing::internal::CaptureStdout();
+        freeModelData(model);
+        testing::internal::GetCapturedStdout();
+    }
+    const Mesh& mesh(unsigned i) const { return model.meshes[i]; }
+};
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size() - 1;
+        lines.push_back(text.substr(start, end - start + 1));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// Replaces `count` lines from line `first` (counted from 1) by `replacement`.
+std::string replaceLines(const std::string& text, size_t first, size_t count,
+                         const std::string& replacement) {
+    std::vector<std::string> lines = splitLines(text);
+    std::string out;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i + 1 == first) out += replacement;
+        if (i + 1 < first || i + 1 >= first + count) out += lines[i];
+    }
+    return out;
+}
+
+FixtureMesh triangleMesh(int materialIndex) {
+    FixtureMesh mesh;
+    mesh.materialIndex = materialIndex;
+    mesh.vertices = {{0, 0, 0, 0.25f, 0.5f}, {1, 0, 0, 0.75f, 0.5f}, {0, 1, 0, 0.25f, 1}};
+    mesh.triangles = {{0, 1, 2}};
+    return mesh;
+}
+
+FixtureMaterial hullMaterial() { return {{0.1f, 0.2f, 0.3f}, {0.4f, 0.5f, 0.6f}, "hull.tga"}; }
+
+// Two meshes sharing one material, the layout the exporter writes.
+std::string twoMeshText() {
+    return modelText({triangleMesh(0), squareMesh(0, 0, -1, 2, 0)}, {hullMaterial()});
+}
+
+// Line numbers in twoMeshText: the header's count on 6, mesh 0 from 7, mesh 1 from 16, the
+// material count on 28 and its block from 29.
+constexpr size_t kMeshCountLine = 6, kMesh0VertexCountLine = 8, kMesh0NormalCountLine = 12,
+                 kMesh0TriangleCountLine = 14, kMesh0TriangleLine = 15, kMaterialCountLine = 28,
+                 kMaterialBlockLine = 29;
+
+void expectSameMeshes(const Model& a, const Model& b) {
+    ASSERT_EQ(a.meshCount, b.meshCount);
+    for (unsigned i = 0; i < a.meshCount; ++i) {
+        const Mesh &x = a.meshes[i], &y = b.meshes[i];
+        ASSERT_EQ(x.vertexCount, y.vertexCount);
+        ASSERT_EQ(x.triangleCount, y.triangleCount);
+        EXPECT_EQ(x.materialIndex, y.materialIndex);
+        EXPECT_EQ(0, memcmp(x.vertices, y.vertices, x.vertexCount * sizeof(Vector3)));
+        EXPECT_EQ(0, memcmp(x.texCoords, y.texCoords, x.vertexCount * sizeof(TexCoord)));
+        EXPECT_EQ(0, memcmp(x.triangles, y.triangles, x.triangleCount * sizeof(Triangle)));
+    }
+}
+
+} // namespace
+
+TEST(ModelReader, WalksTheLayoutMeshByMeshThenMaterials) {
+    ReadModel read(twoMeshText());
+    EXPECT_EQ(read.console, "Got Indices for mesh 0\n\nGot Indices for mesh 1\n\n\n");
+    const Model& model = read.model;
+    ASSERT_EQ(model.meshCount, 2u);
+    const Mesh& mesh = read.mesh(0);
+    ASSERT_EQ(mesh.vertexCount, 3u);
+    EXPECT_EQ(mesh.vertices[1].x, 1.0f);
+    EXPECT_EQ(mesh.vertices[2].y, 1.0f);
+    EXPECT_EQ(mesh.texCoords[1].u, 0.75f);
+    EXPECT_EQ(mesh.texCoords[2].v, 1.0f);
+    ASSERT_EQ(mesh.triangleCount, 1u);
+    EXPECT_EQ(mesh.triangles[0].corners[2], 2);
+    EXPECT_EQ(mesh.faceNormals[0].z, 1.0f);
+    EXPECT_EQ(mesh.vertexNormals[0].z, 1.0f);
+    EXPECT_EQ(read.mesh(1).vertexCount, 4u);
+    EXPECT_EQ(read.mesh(1).triangleCount, 2u);
+    ASSERT_EQ(model.materialCount, 1u);
+    const Material& material = model.materials[0];
+    EXPECT_EQ(material.diffuse[2], 0.3f);
+    EXPECT_EQ(material.emissive[0], 0.4f);
+    EXPECT_STREQ(material.textureName, "hull.tga");
+    EXPECT_EQ(material.textureId, 101u);
+    ASSERT_EQ(textureCalls.size(), 1u);
+    EXPECT_EQ(textureCalls[0].path, "hull.tga");
+    EXPECT_EQ(textureCalls[0].flags, 1u);
+}
+
+TEST(ModelReader, ReadsCrLfLikeLf) {
+    std::string lf = twoMeshText(), crlf;
+    for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    ReadModel a(lf), b(crlf);
+    EXPECT_EQ(a.console, b.console);
+    expectSameMeshes(a.model, b.model);
+    EXPECT_EQ(0, memcmp(a.model.materials, b.model.materials, sizeof(Material)));
+}
+
+TEST(ModelReader, ConvertsIntegersInOctalAndHex) {
+    struct Case {
+        const char* triangleLine;
+        std::array<int, 3> corners;
+    } cases[] = {
+        {"0 1 2 3 0 0 0 1\n", {1, 2, 3}},
+        {"0 01 02 010 0 0 0 1\n", {1, 2, 8}},
+        {"0 0x1 0X2 0xa 0 0 0 1\n", {1, 2, 10}},
+        // 08 reads as 0, and its 8 becomes the next value on the line.
+        {"0 08 1 2 0 0 0 1\n", {0, 8, 1}},
+    };
+    FixtureMesh mesh = squareMesh(0, 0, 0, 1, 0);
+    for (int i = 0; i < 7; ++i) mesh.vertices.push_back({float(i), 0, 0, 0, 0});
+    mesh.triangles = {{0, 1, 2}};
+    std::string text = modelText({mesh}, {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.triangleLine);
+        ReadModel read(replaceLines(text, 8 + 11 + 4, 1, c.triangleLine));
+        ASSERT_EQ(read.mesh(0).triangleCount, 1u);
+        const int* corners = read.mesh(0).triangles[0].corners;
+        EXPECT_EQ(std::vector<int>(corners, corners + 3),
+                  std::vector<int>(c.corners.begin(), c.corners.end()));
+    }
+    ReadModel octalCount(replaceLines(twoMeshText(), kMesh0VertexCountLine, 1, "03\n"));
+    EXPECT_EQ(octalCount.mesh(0).vertexCount, 3u);
+}
+
+TEST(ModelReader, LinesOf79CharactersOrMoreTakeTwoReadsAndShiftTheLayout) {
+    struct Case {
+        size_t length;
+        const char* lineEnd;
+        unsigned meshCount;
+    } cases[] = {{78, "\n", 2}, {78, "\r\n", 2}, {79, "\n", 0}, {120, "\r\n", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        std::string comment = "//" + std::string(c.length - 2, 'x') + c.lineEnd;
+        ReadModel read(replaceLines(twoMeshText(), 1, 1, comment));
+        EXPECT_EQ(read.model.meshCount, c.meshCount);
+    }
+}
+
+TEST(ModelReader, NormalCountsOfZeroOrLessSkipNothing) {
+    for (const char* count : {"0\n", "-3\n"}) {
+        SCOPED_TRACE(count);
+        ReadModel read(replaceLines(twoMeshText(), kMesh0NormalCountLine, 2, count));
+        EXPECT_EQ(read.mesh(0).triangleCount, 1u);
+        EXPECT_EQ(read.mesh(1).vertexCount, 4u);
+        EXPECT_EQ(read.model.materialCount, 1u);
+    }
+}
+
+TEST(ModelReader, MeshNamesInQuotesMayHoldSpaces) {
+    struct Case {
+        const char* name;
+        int materialIndex;
+    } cases[] = {
+        {"\"rubber top\"", 2},
+        {"\"a name of forty characters, and spaces..\"", 2},
+        {"a_bare_name_of_forty_characters_xxxxxxxx", 2},
+        {"\"no closing quote", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FixtureMesh mesh = triangleMesh(2);
+        mesh.name = c.name;
+        ReadModel read(modelText({mesh}, {}));
+        EXPECT_EQ(read.mesh(0).materialIndex, c.materialIndex);
+        EXPECT_EQ(read.mesh(0).vertexCount, 3u);
+    }
+}
+
+TEST(ModelReader, DropsTrianglesWithCornersOutsideTheMesh) {
+    FixtureMesh mesh = triangleMesh(0);
+    mesh.triangles = {{0, 1, 2}, {0, 1, 3}, {-1, 0, 1}, {2, 1, 0}};
+    ReadModel read(modelText({mesh}, {}));
+    EXPECT_EQ(read.console,
+              "Got Indices for mesh 0\n\nMesh 0: 2 triangles with bad vertex indices dropped\n");
+    ASSERT_EQ(read.mesh(0).triangleCount, 2u);
+    EXPECT_EQ(read.mesh(0).triangles[1].corners[0], 2);
+    EXPECT_EQ(read.mesh(0).faceNormals[1].z, -1.0f);
+}
+
+TEST(ModelReader, AFileThatEndsEarlyKeepsWhatWasRead) {
+    const std::string text = twoMeshText();
+    const std::string endsEarly = "Model file ends early: test.txt\n";
+    auto cutAfter = [&](size_t lines) { return replaceLines(text, lines + 1, 1u << 30, ""); };
+
+    ReadModel inVertices(cutAfter(kMesh0VertexCountLine + 2));
+    EXPECT_EQ(inVertices.console, endsEarly + "Got Indices for mesh 0\n\n");
+    ASSERT_EQ(inVertices.model.meshCount, 1u);
+    EXPECT_EQ(inVertices.mesh(0).vertexCount, 2u);
+    EXPECT_EQ(inVertices.mesh(0).triangleCount, 0u);
+
+    ReadModel afterMesh0(cutAfter(kMesh0TriangleLine));
+    EXPECT_EQ(afterMesh0.console, "Got Indices for mesh 0\n\n" + endsEarly);
+    EXPECT_EQ(afterMesh0.model.meshCount, 1u);
+    EXPECT_EQ(afterMesh0.mesh(0).triangleCount, 1u);
+
+    ReadModel beforeColourMap(cutAfter(kMaterialBlockLine + 6));
+    ASSERT_EQ(beforeColourMap.model.materialCount, 1u);
+    EXPECT_EQ(beforeColourMap.model.materials[0].emissive[2], 0.6f);
+    EXPECT_EQ(beforeColourMap.model.materials[0].textureId, 0u);
+    EXPECT_TRUE(textureCalls.empty());
+
+    ReadModel afterColourMap(cutAfter(kMaterialBlockLine + 7));
+    EXPECT_EQ(afterColourMap.model.materials[0].textureId, 101u);
+    EXPECT_EQ(afterColourMap.console.substr(afterColourMap.console.size() - endsEarly.size() - 1),
+              "\n" + endsEarly);
+
+    ReadModel complete(cutAfter(kMaterialBlockLine + 8));
+    EXPECT_EQ(complete.console.find(endsEarly), std::string::npos);
+}
+
+// Every prefix of the file, cut at any byte: the reader stops cleanly (the sanitizer build holds
+// it to that). Cut at a line end before the last material block's last line, it says the file
+// ends early; a cut inside a line may shorten a count and so end the layout sooner.
+TEST(ModelReader, EveryPrefixReadsCleanly) {
+    const std::string text = modelText({triangleMesh(0), squareMesh(0, 0, 0, 1, 1)},
+                                       {hullMaterial(), hullMaterial()});
+    const size_t lastLineStart = text.find("\"\"\n", text.rfind("hull.tga"));
+    for (size_t cut = 0; cut <= text.size(); ++cut) {
+        ReadModel read(text.substr(0, cut));
+        bool early = read.console.find("Model file ends early: test.txt\n") != std::string::npos;
+        if (cut == 0 || text[cut - 1] == '\n') {
+            ASSERT_EQ(early, cut <= lastLineStart) << "cut at byte " << cut;
+        }
+        ASSERT_LE(read.model.meshCount, 2u);
+        ASSERT_LE(read.model.materialCount, 2u);
+    }
+}
+
+// A count is never trusted past what the rest of the file could describe.
+TEST(ModelReader, AbsurdCountsStayBounded) {
+    const char* counts[] = {"0\n",          "-1\n",          "2147483647\n", "0x7fffffff\n",
+                            "99999999999\n", "junk\n"};
+    const std::string text = twoMeshText();
+    const size_t countLines[] = {kMeshCountLine, kMesh0VertexCountLine, kMesh0NormalCountLine,
+                                 kMesh0TriangleCountLine, kMaterialCountLine};
+    for (size_t line : countLines)
+        for (const char* count : counts) {
+            SCOPED_TRACE(std::to_string(line) + ": " + count);
+            std::string keyword = line == kMeshCountLine       ? "Meshes: "
+                                  : line == kMaterialCountLine ? "Materials: "
+                                                               : "";
+            ReadModel read(replaceLines(text, line, 1, keyword + count));
+            ASSERT_LE(read.model.meshCount, text.size());
+            ASSERT_LE(read.model.materialCount, text.size());
+            for (unsigned i = 0; i < read.model.meshCount; ++i)
+                ASSERT_LE(read.mesh(i).vertexCount, text.size());
+        }
+}
+
+TEST(CopyQuotedName, StopsAtTheQuoteTheLineEndOrThe31stCharacter) {
+    struct Case {
+        std::string line, name;
+    } cases[] = {
+        {"\"hull.tga\"\n", "hull.tga"},
+        {"\"\"\n", ""},
+        {"\"tex\\black.png\"\n", "tex\\black.png"},
+        {"\"no closing quote\n", "no closing quote"},
+        {"\"" + std::string(40, 'x') + "\"\n", std::string(31, 'x')},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        char name[32];
+        memset(name, '#', sizeof name);
+        testing::internal::CaptureStdout();
+        copyQuotedName(c.line.c_str(), name);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "\n");
+        EXPECT_EQ(std::string(name), c.name);
+    }
+}

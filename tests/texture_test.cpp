@@ -1,0 +1,129 @@
+// Texture creation under a real GL context: internal formats, mipmaps, the upload and the fallback.
+#include "../texture/texture.h"
+#include "../texture/tga.h"
+#include "fixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+GLint levelParameter(GLuint texture, int level, GLenum parameter) {
+    GLint value = 0;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, level, parameter, &value);
+    return value;
+}
+
+GLuint quietLoad(const std::string& path, unsigned flags, std::string* console = nullptr) {
+    testing::internal::CaptureStdout();
+    GLuint name = loadTexture(path.c_str(), flags);
+    std::string out = testing::internal::GetCapturedStdout();
+    if (console) *console = out;
+    return name;
+}
+
+std::string greyTga(int width, int height) {
+    return makeTga(3, 8, width, height, std::string(size_t(width * height), '\x80'));
+}
+
+} // namespace
+
+TEST(Texture, ChoosesTheInternalFormatFromTheFlags) {
+    TempDir dir;
+    std::string rgb = dir.write("rgb.tga", solidTga(8, 8, 10, 20, 30));
+    std::string rgba = dir.write("rgba.tga", makeTga(2, 32, 2, 2, std::string(16, '\x40')));
+    std::string grey = dir.write("grey.tga", greyTga(8, 8));
+    struct Case {
+        std::string path;
+        unsigned flags;
+        GLint internal; // 0: a compressed format of the GL's choosing
+    } cases[] = {
+        {rgb, 1, GL_RGB},
+        {rgb, TEX_4BIT, GL_RGB4},
+        {rgba, 1, GL_RGBA},
+        {rgba, TEX_NO_MIPMAPS | TEX_4BIT, GL_RGBA4},
+        {grey, TEX_ALPHA, GL_ALPHA},
+        {grey, TEX_ALPHA | TEX_4BIT, GL_ALPHA4},
+        {grey, TEX_LUMINANCE, GL_LUMINANCE},
+        {grey, TEX_LUMINANCE | TEX_4BIT, GL_LUMINANCE4},
+        {rgb, TEX_COMPRESSED | TEX_4BIT, 0},
+        {rgba, TEX_COMPRESSED, 0},
+        // This GL has no compressed alpha format and keeps the generic request uncompressed.
+        {grey, TEX_ALPHA | TEX_COMPRESSED, GL_ALPHA},
+        {grey, TEX_LUMINANCE | TEX_COMPRESSED, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path + " flags " + std::to_string(c.flags));
+        GLuint name = quietLoad(c.path, c.flags);
+        ASSERT_TRUE(compressionAvailable) << "this GL offers texture compression";
+        GLint compressed = levelParameter(name, 0, GL_TEXTURE_COMPRESSED);
+        if (c.internal == 0) {
+            EXPECT_EQ(compressed, GL_TRUE);
+        } else {
+            EXPECT_EQ(compressed, GL_FALSE);
+            EXPECT_EQ(levelParameter(name, 0, GL_TEXTURE_INTERNAL_FORMAT), c.internal);
+        }
+    }
+}
+
+TEST(Texture, BuildsMipmapsUnlessAskedNotTo) {
+    TempDir dir;
+    std::string path = dir.write("rgb.tga", solidTga(8, 8, 10, 20, 30));
+    GLuint mipmapped = quietLoad(path, 1), single = quietLoad(path, TEX_NO_MIPMAPS);
+    EXPECT_EQ(levelParameter(mipmapped, 1, GL_TEXTURE_WIDTH), 4);
+    EXPECT_EQ(levelParameter(mipmapped, 3, GL_TEXTURE_WIDTH), 1);
+    EXPECT_EQ(levelParameter(single, 0, GL_TEXTURE_WIDTH), 8);
+    EXPECT_EQ(levelParameter(single, 1, GL_TEXTURE_WIDTH), 0);
+}
+
+// Rows of 15 bytes are packed in the file; the GL's default alignment of 4 would skew them.
+TEST(Texture, UploadsRowsThatAreNotAMultipleOfFourBytes) {
+    TempDir dir;
+    std::string body, expected;
+    for (int i = 0; i < 5 * 3; ++i) {
+        body += bytesOf({i, 100 + i, 200 - i});
+        expected += bytesOf({200 - i, 100 + i, i});
+    }
+    GLuint name = quietLoad(dir.write("five.tga", makeTga(2, 24, 5, 3, body)), TEX_NO_MIPMAPS);
+    std::string read(expected.size(), '\0');
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, &read[0]);
+    EXPECT_TRUE(read == expected);
+}
+
+// A refused file's checkerboard goes into its own new texture; the one before keeps its image.
+TEST(Texture, TheFallbackLandsInTheFailedMaterialsOwnTexture) {
+    TempDir dir;
+    std::string console;
+    GLuint good = quietLoad(dir.write("good.tga", solidTga(4, 4, 255, 0, 0)), 1);
+    GLuint failed = quietLoad(dir.file("missing.tga"), 1, &console);
+    EXPECT_EQ(console, "File not found - " + dir.file("missing.tga") + "\n");
+    EXPECT_GT(failed, good);
+    EXPECT_EQ(levelParameter(good, 0, GL_TEXTURE_WIDTH), 4);
+    EXPECT_EQ(levelParameter(good, 0, GL_TEXTURE_INTERNAL_FORMAT), GL_RGB);
+    EXPECT_EQ(levelParameter(failed, 0, GL_TEXTURE_WIDTH), 128);
+    EXPECT_EQ(levelParameter(failed, 0, GL_TEXTURE_INTERNAL_FORMAT), GL_LUMINANCE4);
+    unsigned char checker[128 * 128];
+    glBindTexture(GL_TEXTURE_2D, failed);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, checker);
+    EXPECT_EQ(checker[0], 255);
+    EXPECT_EQ(checker[16], 0);
+    EXPECT_EQ(checker[16 * 128 + 16], 255);
+}
+
+TEST(Texture, SetsLinearFilteringAndModulation) {
+    TempDir dir;
+    GLuint name = quietLoad(dir.write("rgb.tga", solidTga(4, 4, 1, 2, 3)), 1);
+    setTextureParams(GL_LINEAR, GL_LINEAR, GL_MODULATE);
+    GLint minFilter = 0, magFilter = 0;
+    glBindTexture(GL_TEXTURE_2D, name);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &magFilter);
+    GLint mode = 0;
+    glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &mode);
+    EXPECT_EQ(minFilter, GL_LINEAR);
+    EXPECT_EQ(magFilter, GL_LINEAR);
+    EXPECT_EQ(mode, GL_MODULATE);
+}

@@ -1,0 +1,225 @@
+// The TGA reader on files written here and on real files from other programs.
+#include "../texture/tga.h"
+#include "fixtures.h"
+#include "tga_standin.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace {
+
+// The result of one readTga call, with its console output.
+struct Read {
+    int result;
+    TgaImage image{};
+    std::string console;
+    Read(const std::string& path, unsigned flags = 1) {
+        uploadedChecker.clear();
+        testing::internal::CaptureStdout();
+        result = readTga(path.c_str(), image, flags);
+        console = testing::internal::GetCapturedStdout();
+    }
+    ~Read() { releaseImage(image); }
+    std::string pixels() const {
+        return image.pixels ? std::string(reinterpret_cast<char*>(image.pixels), size_t(image.imageSize))
+                            : std::string();
+    }
+};
+
+std::string readTgaBytes(const std::string& bytes, unsigned flags, std::string& console,
+                         int& result) {
+    TempDir dir;
+    Read read(dir.write("image.tga", bytes), flags);
+    console = read.console;
+    result = read.result;
+    return read.pixels();
+}
+
+struct Accepted {
+    const char* name;
+    std::string file;
+    unsigned flags;
+    GLenum format;
+    std::string pixels;
+};
+
+} // namespace
+
+TEST(TgaReader, AcceptsTrueColourAndGreyscaleInGlChannelOrder) {
+    const Accepted cases[] = {
+        {"24-bit raw", makeTga(2, 24, 2, 1, bytesOf({0x10, 0x20, 0x30, 0x40, 0x50, 0x60})), 1,
+         GL_RGB, bytesOf({0x30, 0x20, 0x10, 0x60, 0x50, 0x40})},
+        {"32-bit raw", makeTga(2, 32, 1, 1, bytesOf({1, 2, 3, 4})), 1, GL_RGBA, bytesOf({3, 2, 1, 4})},
+        {"24-bit short", makeTga(2, 24, 2, 1, bytesOf({0x10, 0x20, 0x30})), 1, GL_RGB,
+         bytesOf({0x30, 0x20, 0x10, 0, 0, 0})},
+        {"32-bit run", makeTga(10, 32, 2, 1, bytesOf({0x81, 1, 2, 3, 4})), 1, GL_RGBA,
+         bytesOf({3, 2, 1, 4, 3, 2, 1, 4})},
+        {"24-bit raw packet", makeTga(10, 24, 2, 1, bytesOf({0x01, 1, 2, 3, 4, 5, 6})), 1, GL_RGB,
+         bytesOf({3, 2, 1, 6, 5, 4})},
+        {"packets cross rows", makeTga(10, 24, 2, 2, bytesOf({0x82, 1, 2, 3, 0x00, 4, 5, 6})), 1,
+         GL_RGB, bytesOf({3, 2, 1, 3, 2, 1, 3, 2, 1, 6, 5, 4})},
+        {"run cut at the image end", makeTga(10, 24, 1, 1, bytesOf({0xFF, 1, 2, 3})), 1, GL_RGB,
+         bytesOf({3, 2, 1})},
+        {"raw packet cut at the image end",
+         makeTga(10, 24, 1, 1, bytesOf({0x02, 1, 2, 3, 4, 5, 6, 7, 8, 9})), 1, GL_RGB,
+         bytesOf({3, 2, 1})},
+        {"run-length data ends early", makeTga(10, 32, 3, 1, bytesOf({0x00, 1, 2, 3, 4, 0x81, 9})),
+         1, GL_RGBA, bytesOf({3, 2, 1, 4, 0, 0, 0, 0, 0, 0, 0, 0})},
+        {"raw packet ends inside a pixel", makeTga(10, 24, 2, 1, bytesOf({0x01, 1, 2, 3, 4, 5})), 1,
+         GL_RGB, bytesOf({3, 2, 1, 0, 0, 0})},
+        {"greyscale as alpha", makeTga(3, 8, 2, 1, bytesOf({7, 9})), TEX_ALPHA, GL_ALPHA,
+         bytesOf({7, 9})},
+        {"luminance wins over alpha", makeTga(3, 8, 2, 1, bytesOf({7, 9})),
+         TEX_ALPHA | TEX_LUMINANCE, GL_LUMINANCE, bytesOf({7, 9})},
+        {"ID field skipped", makeTga(2, 24, 1, 1, "abc" + bytesOf({1, 2, 3}), 3), 1, GL_RGB,
+         bytesOf({3, 2, 1})},
+    };
+    for (const Accepted& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        Read read(dir.write("image.tga", c.file), c.flags);
+        EXPECT_EQ(read.result, 1);
+        EXPECT_EQ(read.console, "");
+        EXPECT_EQ(read.image.format, c.format);
+        EXPECT_EQ(read.pixels(), c.pixels);
+    }
+}
+
+TEST(TgaReader, SkipsAColourMapBeforeTruecolourPixels) {
+    std::string file = makeTga(2, 24, 1, 1, "ID" + std::string(2 * 3, 'm') + bytesOf({1, 2, 3}), 2);
+    file[1] = 1;                   // colour-map type
+    file[5] = 2;                   // colour-map length: two entries
+    file[7] = 24;                  // of three bytes each
+    std::string console;
+    int result;
+    EXPECT_EQ(readTgaBytes(file, 1, console, result), bytesOf({3, 2, 1}));
+}
+
+TEST(TgaReader, RefusesWithItsMessageAndTheCheckerboard) {
+    struct Refused {
+        const char* name;
+        std::string file;
+        unsigned flags;
+        const char* message;
+    } cases[] = {
+        {"colour-mapped", makeTga(1, 8, 2, 2, std::string(4, '\0')), 1,
+         "8-bit colour no longer supported"},
+        {"run-length colour-mapped", makeTga(9, 8, 2, 2, ""), 1, "8-bit colour no longer supported"},
+        {"16-bit raw", makeTga(2, 16, 2, 2, std::string(8, '\0')), 1, "Unsupported RGB format"},
+        {"16-bit run-length", makeTga(10, 16, 2, 2, ""), 1, "Unsupported compressed RGB format"},
+        {"greyscale without a use", makeTga(3, 8, 2, 2, std::string(4, '\0')), 1,
+         "Must be LUMINANCE or ALPHA greyscale"},
+        {"type 0", makeTga(0, 24, 2, 2, ""), 1, "Unsupported image type"},
+        {"type 11", makeTga(11, 8, 2, 2, ""), 1, "Unsupported image type"},
+        {"header cut short", makeTga(2, 24, 2, 2, "").substr(0, 2), 1, "Unsupported image type"},
+        {"empty file", "", 1, "Unsupported image type"},
+        {"width 0", makeTga(2, 24, 0, 2, ""), 1, "Bad image size"},
+        {"height above 32767", makeTga(2, 32, 2, 40000, ""), 1, "Bad image size"},
+        {"65535 x 65535", makeTga(10, 32, 65535, 65535, ""), 1, "Bad image size"},
+        {"greyscale under 8 bits", makeTga(3, 4, 2, 2, ""), TEX_LUMINANCE, "Bad image size"},
+    };
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        std::string path = dir.write("image.tga", c.file);
+        Read read(path, c.flags);
+        EXPECT_EQ(read.result, 0);
+        EXPECT_EQ(read.console, std::string(c.message) + " - " + path + "\n");
+        EXPECT_EQ(read.image.pixels, nullptr);
+        EXPECT_EQ(read.image.width, 128);
+        EXPECT_EQ(read.image.imageType, 3);
+        EXPECT_EQ(uploadedChecker.size(), 128u * 128u);
+    }
+}
+
+// Pipes, devices and folders could block start-up or fail oddly, so only regular files are read.
+TEST(TgaReader, FindsOnlyRegularFiles) {
+    TempDir dir;
+    mkdir(dir.file("folder.tga").c_str(), 0755);
+    mkfifo(dir.file("pipe.tga").c_str(), 0644);
+    for (std::string path : {std::string(""), dir.file("missing.tga"), dir.file("folder.tga"),
+                             dir.file("pipe.tga"), std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        Read read(path);
+        EXPECT_EQ(read.result, 0);
+        EXPECT_EQ(read.console, "File not found - " + path + "\n");
+    }
+}
+
+TEST(TgaReader, TakesABackslashAsTheDirectorySeparator) {
+    TempDir dir;
+    mkdir(dir.file("tex").c_str(), 0755);
+    dir.write("tex/hull.tga", makeTga(2, 24, 1, 1, bytesOf({1, 2, 3})));
+    Read read(dir.path + "\\tex\\hull.tga");
+    EXPECT_EQ(read.result, 1);
+    Read missing(dir.path + "\\tex\\none.tga");
+    EXPECT_EQ(missing.console, "File not found - " + dir.path + "\\tex\\none.tga\n");
+}
+
+TEST(TgaReader, CheckerboardHas16PixelSquaresWhiteFirst) {
+    TgaImage image{};
+    makeCheckerImage(image);
+    EXPECT_EQ(image.imageSize, 16384);
+    EXPECT_EQ(image.bytesPerPixel, 1);
+    ASSERT_EQ(uploadedChecker.size(), 16384u);
+    auto at = [](int row, int column) { return uploadedChecker[row * 128 + column]; };
+    EXPECT_EQ(at(0, 0), 255);
+    EXPECT_EQ(at(0, 15), 255);
+    EXPECT_EQ(at(0, 16), 0);
+    EXPECT_EQ(at(16, 0), 0);
+    EXPECT_EQ(at(16, 16), 255);
+    EXPECT_EQ(at(127, 127), 255);
+}
+
+// Every truncation of a run-length and of a raw file reads without fault, and every byte is
+// either what the whole file gives there or, not supplied, zero.
+TEST(TgaReader, EveryPrefixReadsCleanly) {
+    const std::string files[] = {
+        makeTga(10, 32, 3, 2, bytesOf({0x82, 1, 2, 3, 4, 0x02, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16})),
+        makeTga(2, 24, 2, 2, "I" + bytesOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), 1),
+    };
+    for (const std::string& file : files)
+        for (size_t cut = 0; cut <= file.size(); ++cut) {
+            std::string console;
+            int result;
+            std::string pixels = readTgaBytes(file.substr(0, cut), 1, console, result);
+            if (cut < 18) continue;
+            ASSERT_EQ(result, 1) << cut;
+            std::string whole = readTgaBytes(file, 1, console, result);
+            ASSERT_EQ(pixels.size(), whole.size());
+            for (size_t i = 0; i < pixels.size(); ++i)
+                ASSERT_TRUE(pixels[i] == whole[i] || pixels[i] == 0) << "cut " << cut << " byte " << i;
+        }
+}
+
+// Real files from image-library test suites, with the pixels their manifest lists.
+TEST(TgaReader, RealFilesLoadOrAreRefusedWithTheirMessage) {
+    const std::string folder = std::string(BRONTAVEL_FIXTURES) + "/tga/";
+    std::ifstream manifest(folder + "manifest.tsv");
+    if (!manifest) GTEST_SKIP() << "no " << folder << " in this clone: real TGA files not tested";
+    std::string row;
+    std::getline(manifest, row);
+    int files = 0;
+    while (std::getline(manifest, row)) {
+        std::istringstream fields(row);
+        std::string name, type, bpp, width, height, id, map, descriptor, expect, detail;
+        std::getline(fields, name, '\t');
+        for (std::string* f : {&type, &bpp, &width, &height, &id, &map, &descriptor, &expect})
+            std::getline(fields, *f, '\t');
+        std::getline(fields, detail);
+        SCOPED_TRACE(name);
+        Read read(folder + name);
+        if (expect == "pixels") {
+            EXPECT_EQ(read.result, 1);
+            EXPECT_EQ(read.console, "");
+            EXPECT_TRUE(read.pixels() == readFile(folder + detail)) << "pixels differ";
+        } else {
+            EXPECT_EQ(read.result, 0);
+            EXPECT_EQ(read.console, detail + " - " + folder + name + "\n");
+        }
+        ++files;
+    }
+    EXPECT_GT(files, 40);
+}

@@ -1,0 +1,99 @@
+// Texture creation: a TGA file becomes a GL texture object, mipmapped unless asked otherwise.
+#include "texture.h"
+
+#include "tga.h"
+
+#include <GL/glu.h>
+#include <GL/glx.h>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+bool contextOffersCompression() {
+    int major = 0, minor = 0;
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (version && sscanf(version, "%d.%d", &major, &minor) == 2 &&
+        (major > 1 || (major == 1 && minor >= 3)))
+        return true;
+    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    constexpr char kExtension[] = "GL_ARB_texture_compression";
+    for (const char* at = extensions; at && (at = strstr(at, kExtension)); at += sizeof kExtension - 1) {
+        char after = at[sizeof kExtension - 1];
+        if ((at == extensions || at[-1] == ' ') && (after == ' ' || after == '\0')) return true;
+    }
+    return false;
+}
+
+// GLX answers a non-null address for any name at all, so an entry point counts as present only
+// when the context also offers the GL version or extension that brings it.
+bool glEntryPointExists(const char* name) {
+    return glXGetProcAddressARB(reinterpret_cast<const GLubyte*>(name)) != nullptr &&
+           contextOffersCompression();
+}
+
+GLenum fourBitFormat(GLenum format) {
+    switch (format) {
+    case GL_ALPHA: return GL_ALPHA4;
+    case GL_RGB: return GL_RGB4;
+    case GL_RGBA: return GL_RGBA4;
+    case GL_LUMINANCE: return GL_LUMINANCE4;
+    default: return format;
+    }
+}
+
+GLenum compressedFormat(GLenum format) {
+    switch (format) {
+    case GL_ALPHA: return GL_COMPRESSED_ALPHA_ARB;
+    case GL_RGB: return GL_COMPRESSED_RGB_ARB;
+    case GL_RGBA: return GL_COMPRESSED_RGBA_ARB;
+    case GL_LUMINANCE: return GL_COMPRESSED_LUMINANCE_ARB;
+    default: return format;
+    }
+}
+
+} // namespace
+
+void queryCompressionSupport() {
+    bool upload = glEntryPointExists("glCompressedTexImage2DARB");
+    bool readBack = glEntryPointExists("glGetCompressedTexImageARB");
+    if (!upload || !readBack) compressionAvailable = false;
+}
+
+// Rows are packed in the file: the GL's default unpack alignment of 4 would read past the buffer.
+void uploadCheckerImage(const TgaImage& image, const unsigned char* luminance) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE4, image.width, image.height, 0, GL_LUMINANCE,
+                 GL_UNSIGNED_BYTE, luminance);
+}
+
+// The new name is bound before the file is read, so a refused file's checkerboard lands in this
+// material's own texture, and nothing more is uploaded over it.
+GLuint loadTexture(const char* path, unsigned flags) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    TgaImage image{};
+    if (readTga(path, image, flags)) uploadTexture(image, flags);
+    releaseImage(image);
+    return name;
+}
+
+void uploadTexture(const TgaImage& image, unsigned flags) {
+    GLenum internal = image.format;
+    if (flags & TEX_4BIT) internal = fourBitFormat(image.format);
+    if ((flags & TEX_COMPRESSED) && compressionAvailable) internal = compressedFormat(image.format);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (flags & TEX_NO_MIPMAPS)
+        glTexImage2D(GL_TEXTURE_2D, 0, GLint(internal), image.width, image.height, 0, image.format,
+                     GL_UNSIGNED_BYTE, image.pixels);
+    else
+        gluBuild2DMipmaps(GL_TEXTURE_2D, GLint(internal), image.width, image.height, image.format,
+                          GL_UNSIGNED_BYTE, image.pixels);
+}
+
+void setTextureParams(GLint minFilter, GLint magFilter, GLenum envMode) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
+    glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GLfloat(envMode));
+}

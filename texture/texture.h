@@ -1,0 +1,9 @@
+// GL texture objects made from TGA files.
+#pragma once
+
+#include <GL/gl.h>
+
+GLuint loadTexture(const char* path, unsigned flags);
+struct TgaImage;
+void uploadTexture(const TgaImage& image, unsigned flags);
+void setTextureParams(GLint minFilter, GLint magFilter, GLenum envMode);

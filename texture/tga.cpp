@@ -1,0 +1,262 @@
+// The TGA reader: uncompressed and run-length true-colour images (and greyscale ones when the
+// caller allows them) into memory in the GL's channel order, with a checkerboard for any refusal.
+#include "tga.h"
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+bool compressionAvailable = true;
+
+namespace {
+
+constexpr char kFileNotFound[] = "File not found";
+constexpr char kColourMapped[] = "8-bit colour no longer supported";
+constexpr char kRgbDepth[] = "Unsupported RGB format";
+constexpr char kGreyscaleUse[] = "Must be LUMINANCE or ALPHA greyscale";
+constexpr char kRleDepth[] = "Unsupported compressed RGB format";
+constexpr char kImageType[] = "Unsupported image type";
+constexpr char kImageSize[] = "Bad image size";
+constexpr char kOutOfMemory[] = "Out of memory";
+
+// Models made on Windows name "tex\hull.tga"; here the backslash separates directories.
+std::string localPath(const char* name) {
+    std::string path(name);
+    for (char& c : path)
+        if (c == '\\') c = '/';
+    return path;
+}
+
+// Only a regular file is read: a FIFO or a device named as a colour map could block start-up for
+// ever, so the open itself does not wait and anything else counts as not found.
+FILE* openImageFile(const char* path) {
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat status;
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(fd);
+        return nullptr;
+    }
+    FILE* file = fdopen(fd, "rb");
+    if (!file) close(fd);
+    return file;
+}
+
+// A field the file does not supply keeps the value the record held.
+void readField(FILE* file, uint8_t& field) {
+    int c = getc(file);
+    if (c != EOF) field = uint8_t(c);
+}
+
+void readField(FILE* file, uint16_t& field) {
+    unsigned char bytes[2];
+    if (fread(bytes, 1, 2, file) == 2) field = uint16_t(bytes[0] | bytes[1] << 8);
+}
+
+void readField(FILE* file, int16_t& field) {
+    uint16_t stored = uint16_t(field);
+    readField(file, stored);
+    field = int16_t(stored);
+}
+
+int64_t imageBytes(const TgaDescription& image) {
+    return int64_t(image.width) * image.height * image.bytesPerPixel;
+}
+
+const char* chooseFormat(TgaImage& image, unsigned flags) {
+    switch (image.imageType) {
+    case 1:
+    case 9:
+        return kColourMapped;
+    case 2:
+    case 10:
+        if (image.bitsPerPixel == 24)
+            image.format = GL_RGB;
+        else if (image.bitsPerPixel == 32)
+            image.format = GL_RGBA;
+        else
+            return image.imageType == 2 ? kRgbDepth : kRleDepth;
+        return nullptr;
+    case 3:
+        if (flags & TEX_LUMINANCE)
+            image.format = GL_LUMINANCE;
+        else if (flags & TEX_ALPHA)
+            image.format = GL_ALPHA;
+        else
+            return kGreyscaleUse;
+        return nullptr;
+    default:
+        return kImageType;
+    }
+}
+
+// The upload reads width x height pixels of the chosen format, so the buffer must hold at least
+// that, and its size must fit the record's 32 bits.
+const char* checkImageSize(const TgaImage& image) {
+    if (image.width <= 0 || image.height <= 0) return kImageSize;
+    if (image.imageType == 3 && image.bitsPerPixel < 8) return kImageSize;
+    if (imageBytes(image) > INT32_MAX) return kImageSize;
+    return nullptr;
+}
+
+// The pixels follow the ID field and, when there is one, the colour map.
+void skipToPixelData(const TgaImage& image, FILE* file) {
+    long colourMapBytes = 0;
+    if (image.colourMapType == 1)
+        colourMapBytes = long(image.colourMapLength) * ((image.colourMapDepth + 7) / 8);
+    long skip = image.idLength + colourMapBytes;
+    if (skip > 0) fseek(file, skip, SEEK_CUR);
+}
+
+// The file stores blue, green, red (and alpha); the GL wants red first.
+void swapRedAndBlue(unsigned char* bytes, size_t size, int bytesPerPixel) {
+    for (size_t i = 0; i + bytesPerPixel <= size; i += bytesPerPixel)
+        std::swap(bytes[i], bytes[i + 2]);
+}
+
+void readUncompressed(TgaImage& image, FILE* file) {
+    fread(image.pixels, 1, size_t(image.imageSize), file);
+    if (image.bytesPerPixel == 3 || image.bytesPerPixel == 4)
+        swapRedAndBlue(image.pixels, size_t(image.imageSize), image.bytesPerPixel);
+}
+
+// A raw packet's pixels go straight into place; a pixel cut short by the end of the file was not
+// supplied and stays zero.
+bool readRawPacket(int32_t& outOffset, int32_t count, TgaImage& image, FILE* file) {
+    unsigned char* out = image.pixels + outOffset;
+    size_t wanted = size_t(count) * image.bytesPerPixel;
+    size_t got = fread(out, 1, wanted, file);
+    size_t whole = got - got % image.bytesPerPixel;
+    memset(out + whole, 0, got - whole);
+    swapRedAndBlue(out, whole, image.bytesPerPixel);
+    outOffset += int32_t(whole);
+    return got == wanted;
+}
+
+} // namespace
+
+int readTga(const char* path, TgaImage& image, unsigned flags) {
+    queryCompressionSupport();
+    FILE* file = openImageFile(localPath(path).c_str());
+    if (!file) {
+        reportTgaError(kFileNotFound, path, nullptr, image);
+        return 0;
+    }
+    readTgaHeader(file, image);
+    const char* refusal = chooseFormat(image, flags);
+    if (!refusal) refusal = checkImageSize(image);
+    if (!refusal && !readTgaPixels(image, file)) refusal = kOutOfMemory;
+    if (refusal) {
+        reportTgaError(refusal, path, file, image);
+        return 0;
+    }
+    fclose(file);
+    return 1;
+}
+
+void readTgaHeader(FILE* file, TgaImage& image) {
+    readField(file, image.idLength);
+    readField(file, image.colourMapType);
+    readField(file, image.imageType);
+    readField(file, image.colourMapStart);
+    readField(file, image.colourMapLength);
+    readField(file, image.colourMapDepth);
+    readField(file, image.xOrigin);
+    readField(file, image.yOrigin);
+    readField(file, image.width);
+    readField(file, image.height);
+    readField(file, image.bitsPerPixel);
+    readField(file, image.descriptor);
+    image.bytesPerPixel = image.bitsPerPixel / 8;
+    // Wraps when it does not fit; such an image is refused before its size is used.
+    image.imageSize = int32_t(uint32_t(imageBytes(image)));
+}
+
+// Uncompressed bytes the file does not supply stay zero.
+bool readTgaPixels(TgaImage& image, FILE* file) {
+    skipToPixelData(image, file);
+    image.pixels = allocZeroed(image);
+    if (!image.pixels) return false;
+    switch (image.imageType) {
+    case 1:
+    case 2:
+    case 3:
+        readUncompressed(image, file);
+        break;
+    case 9:
+    case 10:
+        decodeTgaRle(image, file);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+// Decoding stops at the end of the file; pixels not supplied stay zero.
+void decodeTgaRle(TgaImage& image, FILE* file) {
+    int32_t outOffset = 0;
+    while (outOffset < image.imageSize && decodeTgaPacket(outOffset, image, file)) {
+    }
+}
+
+// A packet that would pass the end of the image is cut there.
+bool decodeTgaPacket(int32_t& outOffset, TgaImage& image, FILE* file) {
+    int bytesPerPixel = image.bytesPerPixel;
+    if (bytesPerPixel != 3 && bytesPerPixel != 4) return false;
+    int header = getc(file);
+    if (header == EOF) return false;
+    int32_t count = (header & 0x7F) + 1;
+    int32_t room = (image.imageSize - outOffset) / bytesPerPixel;
+    if (count > room) count = room;
+    if (!(header & 0x80)) return readRawPacket(outOffset, count, image, file);
+    unsigned char pixel[4] = {};
+    if (fread(pixel, 1, size_t(bytesPerPixel), file) != size_t(bytesPerPixel)) return false;
+    for (int32_t i = 0; i < count; ++i) storeTgaPixel(image, pixel, outOffset);
+    return true;
+}
+
+void storeTgaPixel(TgaImage& image, const unsigned char* pixel, int32_t& outOffset) {
+    unsigned char* out = image.pixels + outOffset;
+    out[0] = pixel[2];
+    out[1] = pixel[1];
+    out[2] = pixel[0];
+    if (image.bytesPerPixel == 4) out[3] = pixel[3];
+    outOffset += image.bytesPerPixel;
+}
+
+void releaseImage(TgaImage& image) {
+    free(image.pixels);
+    image.pixels = nullptr;
+}
+
+void reportTgaError(const char* message, const char* path, FILE* file, TgaImage& image) {
+    printf("%s - %s\n", message, path);
+    releaseImage(image);
+    if (file) fclose(file);
+    makeCheckerImage(image);
+}
+
+// 128 x 128 luminance, squares of 16 pixels, white at the first pixel.
+void makeCheckerImage(TgaImage& image) {
+    constexpr int kSide = 128, kSquareBit = 16;
+    image.imageType = 3;
+    image.width = image.height = kSide;
+    image.bitsPerPixel = 8;
+    image.bytesPerPixel = 1;
+    image.imageSize = image.width * image.height * image.bytesPerPixel;
+    static unsigned char checker[kSide * kSide];
+    for (int r = 0; r < kSide; ++r)
+        for (int c = 0; c < kSide; ++c) checker[r * kSide + c] = ((r ^ c) & kSquareBit) ? 0 : 255;
+    uploadCheckerImage(image, checker);
+}
+
+unsigned char* allocZeroed(TgaDescription description) {
+    if (description.imageSize <= 0) return nullptr;
+    return static_cast<unsigned char*>(calloc(size_t(description.imageSize), 1));
+}

@@ -1,0 +1,312 @@
+// Writes models in the MilkShape 3D ASCII layout, with their TGA colour maps:
+//   make_model starship DIR [DETAIL]  the bundled sample, a small starship (DETAIL scales its
+//                                     tessellation: 1 gives the sample, about 5000 triangles)
+//   make_model pillar DIR             a tall textured cylinder that looks the same as it spins,
+//                                     for tests that compare pictures
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Vec {
+    double x, y, z;
+};
+Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+Vec operator*(double s, Vec a) { return {s * a.x, s * a.y, s * a.z}; }
+double dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Vec cross(Vec a, Vec b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+Vec unit(Vec a) {
+    double length = std::sqrt(dot(a, a));
+    return length > 0 ? (1 / length) * a : a;
+}
+
+struct Vertex {
+    Vec position;
+    double u, v;
+};
+
+struct Mesh {
+    std::string name;
+    int material;
+    std::vector<Vertex> vertices;
+    std::vector<std::array<int, 3>> triangles;
+};
+
+struct Material {
+    std::string name;
+    std::array<double, 3> diffuse, emissive;
+    std::string colourMap;
+};
+
+// A surface of revolution: profile points (radius, distance along the axis) from one end to the
+// other, turned about the axis through origin. The shapes are convex, so each triangle is wound
+// counter-clockwise as seen from outside by facing it away from a point inside; the slivers at a
+// pole, where a ring shrinks to a point, are left out.
+Mesh lathe(const std::string& name, int material, Vec origin, Vec axis,
+           const std::vector<std::array<double, 2>>& profile, int segments) {
+    axis = unit(axis);
+    Vec side = unit(cross(axis, std::fabs(axis.y) < 0.9 ? Vec{0, 1, 0} : Vec{1, 0, 0}));
+    Vec up = cross(axis, side);
+    Mesh mesh{name, material, {}, {}};
+    for (size_t k = 0; k < profile.size(); ++k)
+        for (int s = 0; s <= segments; ++s) {
+            double angle = 2 * M_PI * s / segments;
+            Vec radial = std::cos(angle) * side + std::sin(angle) * up;
+            Vec p = origin + profile[k][1] * axis + profile[k][0] * radial;
+            mesh.vertices.push_back({p, double(s) / segments, double(k) / (profile.size() - 1)});
+        }
+    double middle = 0;
+    for (const auto& point : profile) middle += point[1] / profile.size();
+    Vec inside = origin + middle * axis;
+    auto at = [&](size_t k, int s) { return int(k * (segments + 1) + s); };
+    auto add = [&](int a, int b, int c) {
+        Vec pa = mesh.vertices[a].position, pb = mesh.vertices[b].position,
+            pc = mesh.vertices[c].position;
+        Vec n = cross(pb - pa, pc - pa);
+        if (dot(n, n) < 1e-12) return;
+        if (dot(n, (1.0 / 3) * (pa + pb + pc) - inside) < 0) std::swap(b, c);
+        mesh.triangles.push_back({a, b, c});
+    };
+    for (size_t k = 0; k + 1 < profile.size(); ++k)
+        for (int s = 0; s < segments; ++s) {
+            add(at(k, s), at(k, s + 1), at(k + 1, s + 1));
+            add(at(k, s), at(k + 1, s + 1), at(k + 1, s));
+        }
+    return mesh;
+}
+
+// Rounded at both ends: radius follows a superellipse along the length.
+std::vector<std::array<double, 2>> capsule(double radius, double length, int rings, double bulge) {
+    std::vector<std::array<double, 2>> profile;
+    for (int k = 0; k <= rings; ++k) {
+        double t = -1 + 2.0 * k / rings;
+        double r = radius * std::pow(std::max(0.0, 1 - std::pow(std::fabs(t), bulge)), 1 / bulge);
+        profile.push_back({r, 0.5 * length * t});
+    }
+    return profile;
+}
+
+// A lens: domed on top, flatter underneath.
+std::vector<std::array<double, 2>> saucerProfile(double radius, int rings) {
+    std::vector<std::array<double, 2>> profile;
+    for (int k = 0; k <= rings; ++k) {
+        double r = radius * std::sin(M_PI / 2 * k / rings);
+        profile.push_back({r, 1.2 * std::pow(1 - std::pow(r / radius, 2), 0.6) + 0.05});
+    }
+    for (int k = rings - 1; k >= 0; --k) {
+        double r = radius * std::sin(M_PI / 2 * k / rings);
+        profile.push_back({r, -0.55 * std::pow(1 - std::pow(r / radius, 2), 0.7)});
+    }
+    return profile;
+}
+
+std::vector<std::array<double, 2>> disc(double radius, double thickness) {
+    return {{0, thickness}, {radius, thickness}, {radius, 0}, {0, 0}};
+}
+
+std::vector<Mesh> starship(int detail) {
+    int d = std::max(1, detail);
+    Vec saucerCentre{0, 2.0, 3.0}, hullCentre{0, -1.6, -3.5};
+    std::vector<Mesh> meshes;
+    meshes.push_back(lathe("saucer", 0, saucerCentre, {0, 1, 0}, saucerProfile(5.5, 12 * d), 48 * d));
+    meshes.push_back(lathe("neck", 0, {0, -1.0, -1.4}, unit(saucerCentre - Vec{0, -1.0, -1.4}),
+                           capsule(0.5, 5.6, 8 * d, 4), 16 * d));
+    meshes.push_back(lathe("hull", 0, hullCentre, {0, 0, 1}, capsule(1.4, 9.5, 20 * d, 2.2), 32 * d));
+    meshes.push_back(lathe("deflector", 2, hullCentre + Vec{0, 0, 4.6}, {0, 0, 1}, disc(0.7, 0.25),
+                           24 * d));
+    for (int sign : {-1, 1}) {
+        std::string side = sign < 0 ? "port" : "starboard";
+        Vec nacelle{3.6 * sign, 2.2, -6.0};
+        Vec root = hullCentre + Vec{0.5 * sign, 0.6, -1.5};
+        meshes.push_back(lathe("nacelle " + side, 1, nacelle, {0, 0, 1}, capsule(0.6, 9.0, 18 * d, 3),
+                               24 * d));
+        meshes.push_back(lathe("bussard " + side, 2, nacelle + Vec{0, 0, 4.35}, {0, 0, 1},
+                               capsule(0.5, 0.5, 6 * d, 2), 24 * d));
+        Vec top = nacelle + Vec{0, 0, 0.5};
+        meshes.push_back(lathe("pylon " + side, 0, 0.5 * (root + top), unit(top - root),
+                               capsule(0.22, std::sqrt(dot(top - root, top - root)), 6 * d, 6),
+                               10 * d));
+    }
+    // The ship turns about its own middle.
+    for (Mesh& mesh : meshes)
+        for (Vertex& v : mesh.vertices) v.position = v.position + Vec{0, 0, 1.0};
+    return meshes;
+}
+
+const std::vector<Material> kStarshipMaterials = {
+    {"hull", {0.80, 0.80, 0.82}, {0.05, 0.05, 0.06}, "hull.tga"},
+    {"nacelle", {0.55, 0.60, 0.75}, {0.02, 0.04, 0.10}, "nacelle.tga"},
+    {"glow", {1.00, 0.55, 0.35}, {0.70, 0.30, 0.15}, "nacelle.tga"},
+};
+
+std::vector<Mesh> pillar() {
+    return {lathe("pillar", 0, {0, 0, 0}, {0, 1, 0}, {{0, 6}, {1.5, 6}, {1.5, -6}, {0, -6}}, 64)};
+}
+
+// The lit colour saturates to white under emission 1, so the picture shows the map's own colours.
+const std::vector<Material> kPillarMaterials = {
+    {"pillar", {1, 1, 1}, {1, 1, 1}, "pillar.tga"},
+};
+
+// Smooth normals for the exporter's normal section (the viewer computes its own).
+std::vector<Vec> smoothNormals(const Mesh& mesh) {
+    std::vector<Vec> normals(mesh.vertices.size(), Vec{0, 0, 0});
+    for (const auto& t : mesh.triangles) {
+        Vec n = cross(mesh.vertices[t[1]].position - mesh.vertices[t[0]].position,
+                      mesh.vertices[t[2]].position - mesh.vertices[t[0]].position);
+        for (int c : t) normals[c] = normals[c] + n;
+    }
+    for (Vec& n : normals) n = unit(n);
+    return normals;
+}
+
+void writeModel(const std::string& path, const std::vector<Mesh>& meshes,
+                const std::vector<Material>& materials) {
+    FILE* out = fopen(path.c_str(), "w");
+    if (!out) {
+        perror(path.c_str());
+        exit(1);
+    }
+    fprintf(out, "// MilkShape 3D ASCII\n\nFrames: 30\nFrame: 1\n\nMeshes: %zu\n", meshes.size());
+    for (const Mesh& mesh : meshes) {
+        fprintf(out, "\"%s\" 0 %d\n%zu\n", mesh.name.c_str(), mesh.material, mesh.vertices.size());
+        for (const Vertex& v : mesh.vertices)
+            fprintf(out, "0 %.6f %.6f %.6f %.6f %.6f -1\n", v.position.x, v.position.y,
+                    v.position.z, v.u, v.v);
+        std::vector<Vec> normals = smoothNormals(mesh);
+        fprintf(out, "%zu\n", normals.size());
+        for (const Vec& n : normals) fprintf(out, "%.6f %.6f %.6f\n", n.x, n.y, n.z);
+        fprintf(out, "%zu\n", mesh.triangles.size());
+        for (const auto& t : mesh.triangles)
+            fprintf(out, "0 %d %d %d %d %d %d 1\n", t[0], t[1], t[2], t[0], t[1], t[2]);
+    }
+    fprintf(out, "\nMaterials: %zu\n", materials.size());
+    for (const Material& m : materials) {
+        const auto& d = m.diffuse;
+        const auto& e = m.emissive;
+        fprintf(out, "\"%s\"\n", m.name.c_str());
+        fprintf(out, "0.200000 0.200000 0.200000 1.000000\n");
+        fprintf(out, "%.6f %.6f %.6f 1.000000\n", d[0], d[1], d[2]);
+        fprintf(out, "0.000000 0.000000 0.000000 1.000000\n");
+        fprintf(out, "%.6f %.6f %.6f 1.000000\n", e[0], e[1], e[2]);
+        fprintf(out, "0.000000\n1.000000\n\"%s\"\n\"\"\n", m.colourMap.c_str());
+    }
+    fprintf(out, "\nBones: 0\nGroupComments: 0\nMaterialComments: 0\nBoneComments: 0\n"
+                 "ModelComment: 0\n");
+    fclose(out);
+}
+
+using Rgba = std::array<unsigned char, 4>;
+using Picture = std::function<Rgba(int x, int y)>;
+
+void putPixel(std::string& bytes, const Rgba& p, int bytesPerPixel) {
+    bytes += char(p[2]);
+    bytes += char(p[1]);
+    bytes += char(p[0]);
+    if (bytesPerPixel == 4) bytes += char(p[3]);
+}
+
+// Run-length packets per row: a run of two or more equal pixels becomes a run packet, anything
+// else gathers into raw packets of up to 128 pixels.
+std::string encodeRow(const std::vector<Rgba>& row, int bytesPerPixel) {
+    std::string bytes;
+    size_t x = 0;
+    while (x < row.size()) {
+        size_t run = 1;
+        while (x + run < row.size() && run < 128 && row[x + run] == row[x]) ++run;
+        if (run >= 2) {
+            bytes += char(0x80 | (run - 1));
+            putPixel(bytes, row[x], bytesPerPixel);
+            x += run;
+            continue;
+        }
+        size_t raw = 1;
+        while (x + raw < row.size() && raw < 128 &&
+               !(x + raw + 1 < row.size() && row[x + raw + 1] == row[x + raw]))
+            ++raw;
+        bytes += char(raw - 1);
+        for (size_t i = 0; i < raw; ++i) putPixel(bytes, row[x + i], bytesPerPixel);
+        x += raw;
+    }
+    return bytes;
+}
+
+void writeTga(const std::string& path, int width, int height, int bitsPerPixel, bool runLength,
+              const Picture& picture) {
+    int bytesPerPixel = bitsPerPixel / 8;
+    std::string bytes(18, '\0');
+    bytes[2] = char(runLength ? 10 : 2);
+    bytes[12] = char(width & 0xFF);
+    bytes[13] = char(width >> 8);
+    bytes[14] = char(height & 0xFF);
+    bytes[15] = char(height >> 8);
+    bytes[16] = char(bitsPerPixel);
+    bytes[17] = char(bytesPerPixel == 4 ? 8 : 0);
+    for (int y = 0; y < height; ++y) {
+        std::vector<Rgba> row;
+        for (int x = 0; x < width; ++x) row.push_back(picture(x, y));
+        if (runLength) {
+            bytes += encodeRow(row, bytesPerPixel);
+        } else {
+            for (const Rgba& p : row) putPixel(bytes, p, bytesPerPixel);
+        }
+    }
+    FILE* out = fopen(path.c_str(), "wb");
+    if (!out || fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size()) {
+        perror(path.c_str());
+        exit(1);
+    }
+    fclose(out);
+}
+
+// Light grey plating with darker panel seams and two bands of lit windows.
+Rgba hullPicture(int x, int y) {
+    bool seam = x % 16 == 0 || y % 16 == 0;
+    bool window = (y % 32 == 8 || y % 32 == 9) && x % 4 < 2;
+    if (window) return {255, 236, 170, 255};
+    if (seam) return {120, 124, 132, 255};
+    unsigned char shade = (unsigned char)(196 + ((x / 16 + y / 16) % 2) * 14);
+    return {shade, shade, (unsigned char)(shade + 6), 255};
+}
+
+// Bands across the length: long runs of equal pixels, which run-length encoding packs well.
+Rgba nacellePicture(int, int y) {
+    if (y % 16 < 3) return {140, 200, 255, 255};
+    if (y % 16 == 8) return {60, 70, 90, 255};
+    return {150, 156, 170, 255};
+}
+
+// Red in the upper half of the side, green in the lower (v runs down the pillar); bands across the
+// axis, so the spin leaves the picture as it is.
+Rgba pillarPicture(int, int y) {
+    return y < 32 ? Rgba{230, 30, 30, 255} : Rgba{30, 200, 40, 255};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        fprintf(stderr, "usage: make_model starship|pillar DIR [DETAIL]\n");
+        return 2;
+    }
+    std::string kind = argv[1], dir = std::string(argv[2]) + "/";
+    if (kind == "starship") {
+        writeModel(dir + "enterprise.txt", starship(argc > 3 ? atoi(argv[3]) : 1),
+                   kStarshipMaterials);
+        writeTga(dir + "hull.tga", 128, 128, 24, false, hullPicture);
+        writeTga(dir + "nacelle.tga", 64, 64, 32, true, nacellePicture);
+    } else if (kind == "pillar") {
+        writeModel(dir + "enterprise.txt", pillar(), kPillarMaterials);
+        writeTga(dir + "pillar.tga", 16, 64, 24, false, pillarPicture);
+    } else {
+        fprintf(stderr, "make_model: unknown model %s\n", kind.c_str());
+        return 2;
+    }
+    return 0;
+}
