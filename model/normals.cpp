@@ -54,7 +54,8 @@ void addFaceNormal(Vector3& sum, unsigned& uses, const Vector3& faceNormal) {
 // A vertex that no triangle uses keeps the zero normal.
 void computeVertexNormals(Model& model, unsigned meshIndex) {
     Mesh& mesh = model.meshes[meshIndex];
-    for (unsigned i = 0; i < mesh.vertexCount; ++i) mesh.vertexNormals[i] = Vector3{0, 0, 0};
+    for (unsigned i = 0; i < mesh.vertexCount; ++i)
+        mesh.vertexNormals[i] = Vector3{0, 0, 0};
     unsigned* uses = static_cast<unsigned*>(calloc(mesh.vertexCount, sizeof(unsigned)));
     if (!uses) return;
     for (unsigned t = 0; t < mesh.triangleCount; ++t) {

@@ -61,13 +61,16 @@ template <typename T> T* allocArray(unsigned& count) {
 // Skips the first word of a line, as a "%s" conversion would; a word that opens with a double
 // quote runs to its closing quote, so a mesh name may hold spaces.
 const char* skipWord(const char* text) {
-    while (isspace((unsigned char)*text)) ++text;
+    while (isspace((unsigned char)*text))
+        ++text;
     if (*text == '"') {
         ++text;
-        while (*text && *text != '"' && *text != '\n') ++text;
+        while (*text && *text != '"' && *text != '\n')
+            ++text;
         return *text == '"' ? text + 1 : text;
     }
-    while (*text && !isspace((unsigned char)*text)) ++text;
+    while (*text && !isspace((unsigned char)*text))
+        ++text;
     return text;
 }
 
@@ -259,8 +262,7 @@ void copyQuotedName(const char* line, char* destination) {
     constexpr int kMaxName = 31;
     const char* source = line[0] ? line + 1 : line;
     int length = 0;
-    while (length < kMaxName && source[length] && source[length] != '"' &&
-           source[length] != '\n') {
+    while (length < kMaxName && source[length] && source[length] != '"' && source[length] != '\n') {
         destination[length] = source[length];
         ++length;
     }

@@ -47,7 +47,8 @@ TEST(DisplayList, AddsTheEmission) {
 TEST(DisplayList, CullsBackFaces) {
     TempDir dir;
     FixtureMesh away = squareMesh(0, 0, 0, 8, 0);
-    for (auto& t : away.triangles) std::swap(t[1], t[2]);
+    for (auto& t : away.triangles)
+        std::swap(t[1], t[2]);
     showUntextured(dir, {away}, {colour(1, 1, 1)});
     Pixel p = framePixel(kCentre, kCentre);
     EXPECT_EQ(p.r + p.g + p.b, 0) << p;

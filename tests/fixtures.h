@@ -30,7 +30,8 @@ inline std::string readFile(const std::string& path) {
     if (!in) return bytes;
     char buffer[65536];
     size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, in)) > 0) bytes.append(buffer, n);
+    while ((n = fread(buffer, 1, sizeof buffer, in)) > 0)
+        bytes.append(buffer, n);
     fclose(in);
     return bytes;
 }
@@ -53,13 +54,15 @@ inline std::string makeTga(int type, int bitsPerPixel, int width, int height,
 
 inline std::string bytesOf(std::initializer_list<int> values) {
     std::string bytes;
-    for (int v : values) bytes += char(v);
+    for (int v : values)
+        bytes += char(v);
     return bytes;
 }
 
 // A 24-bit uncompressed TGA of one colour (r, g, b).
 inline std::string solidTga(int width, int height, int r, int g, int b) {
     std::string body;
-    for (int i = 0; i < width * height; ++i) body += bytesOf({b, g, r});
+    for (int i = 0; i < width * height; ++i)
+        body += bytesOf({b, g, r});
     return makeTga(2, 24, width, height, body);
 }

@@ -63,7 +63,9 @@ FixtureMesh triangleMesh(int materialIndex) {
     return mesh;
 }
 
-FixtureMaterial hullMaterial() { return {{0.1f, 0.2f, 0.3f}, {0.4f, 0.5f, 0.6f}, "hull.tga"}; }
+FixtureMaterial hullMaterial() {
+    return {{0.1f, 0.2f, 0.3f}, {0.4f, 0.5f, 0.6f}, "hull.tga"};
+}
 
 // Two meshes sharing one material, the layout the exporter writes.
 std::string twoMeshText() {
@@ -121,7 +123,8 @@ TEST(ModelReader, WalksTheLayoutMeshByMeshThenMaterials) {
 
 TEST(ModelReader, ReadsCrLfLikeLf) {
     std::string lf = twoMeshText(), crlf;
-    for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (char c : lf)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     ReadModel a(lf), b(crlf);
     EXPECT_EQ(a.console, b.console);
     expectSameMeshes(a.model, b.model);
@@ -140,7 +143,8 @@ TEST(ModelReader, ConvertsIntegersInOctalAndHex) {
         {"0 08 1 2 0 0 0 1\n", {0, 8, 1}},
     };
     FixtureMesh mesh = squareMesh(0, 0, 0, 1, 0);
-    for (int i = 0; i < 7; ++i) mesh.vertices.push_back({float(i), 0, 0, 0, 0});
+    for (int i = 0; i < 7; ++i)
+        mesh.vertices.push_back({float(i), 0, 0, 0, 0});
     mesh.triangles = {{0, 1, 2}};
     std::string text = modelText({mesh}, {});
     for (const Case& c : cases) {
@@ -245,8 +249,8 @@ TEST(ModelReader, AFileThatEndsEarlyKeepsWhatWasRead) {
 // it to that). Cut at a line end before the last material block's last line, it says the file
 // ends early; a cut inside a line may shorten a count and so end the layout sooner.
 TEST(ModelReader, EveryPrefixReadsCleanly) {
-    const std::string text = modelText({triangleMesh(0), squareMesh(0, 0, 0, 1, 1)},
-                                       {hullMaterial(), hullMaterial()});
+    const std::string text =
+        modelText({triangleMesh(0), squareMesh(0, 0, 0, 1, 1)}, {hullMaterial(), hullMaterial()});
     const size_t lastLineStart = text.find("\"\"\n", text.rfind("hull.tga"));
     for (size_t cut = 0; cut <= text.size(); ++cut) {
         ReadModel read(text.substr(0, cut));
@@ -261,8 +265,8 @@ TEST(ModelReader, EveryPrefixReadsCleanly) {
 
 // A count is never trusted past what the rest of the file could describe.
 TEST(ModelReader, AbsurdCountsStayBounded) {
-    const char* counts[] = {"0\n",          "-1\n",          "2147483647\n", "0x7fffffff\n",
-                            "99999999999\n", "junk\n"};
+    const char* counts[] = {"0\n",          "-1\n",          "2147483647\n",
+                            "0x7fffffff\n", "99999999999\n", "junk\n"};
     const std::string text = twoMeshText();
     const size_t countLines[] = {kMeshCountLine, kMesh0VertexCountLine, kMesh0NormalCountLine,
                                  kMesh0TriangleCountLine, kMaterialCountLine};

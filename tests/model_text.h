@@ -59,7 +59,9 @@ inline FixtureMesh squareMesh(float x, float y, float z, float size, int materia
     float h = size / 2;
     FixtureMesh mesh;
     mesh.materialIndex = materialIndex;
-    mesh.vertices = {{x - h, y - h, z, 0, 0}, {x + h, y - h, z, 1, 0}, {x + h, y + h, z, 1, 1},
+    mesh.vertices = {{x - h, y - h, z, 0, 0},
+                     {x + h, y - h, z, 1, 0},
+                     {x + h, y + h, z, 1, 1},
                      {x - h, y + h, z, 0, 1}};
     mesh.triangles = {{0, 1, 2}, {0, 2, 3}};
     return mesh;

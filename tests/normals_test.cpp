@@ -19,9 +19,9 @@ struct TestMesh {
     TestMesh(std::vector<Vector3> positions, std::vector<Triangle> corners)
         : vertices(std::move(positions)), vertexNormals(vertices.size()),
           faceNormals(corners.size()), texCoords(vertices.size()), triangles(std::move(corners)) {
-        mesh = Mesh{unsigned(vertices.size()), vertices.data(),  vertexNormals.data(),
-                    texCoords.data(),          unsigned(triangles.size()), triangles.data(),
-                    faceNormals.data(),        0};
+        mesh = Mesh{
+            unsigned(vertices.size()),  vertices.data(),  vertexNormals.data(), texCoords.data(),
+            unsigned(triangles.size()), triangles.data(), faceNormals.data(),   0};
         model = Model{1, 0, &mesh, nullptr};
         computeFaceNormals(model, 0);
         computeVertexNormals(model, 0);
@@ -50,8 +50,8 @@ std::vector<Vector3> nestedScanNormals(const TestMesh& t) {
             }
         }
         if (count == 0) continue;
-        normals[i] = Vector3{float(x / double(count)), float(y / double(count)),
-                             float(z / double(count))};
+        normals[i] =
+            Vector3{float(x / double(count)), float(y / double(count)), float(z / double(count))};
         normalize(normals[i]);
     }
     return normals;
@@ -62,7 +62,8 @@ std::vector<Vector3> nestedScanNormals(const TestMesh& t) {
 TEST(Normals, OneTriangleFacesItsCounterClockwiseViewer) {
     TestMesh t({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{{0, 1, 2}}});
     expectVector(t.faceNormals[0], 0, 0, 1);
-    for (const Vector3& n : t.vertexNormals) expectVector(n, 0, 0, 1);
+    for (const Vector3& n : t.vertexNormals)
+        expectVector(n, 0, 0, 1);
 }
 
 TEST(Normals, TrianglesFoldedAlongAnEdgeShareTheMeanAtThatEdge) {
@@ -78,7 +79,8 @@ TEST(Normals, TrianglesFoldedAlongAnEdgeShareTheMeanAtThatEdge) {
 TEST(Normals, OppositeWindingsCancelToZero) {
     TestMesh t({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{{0, 1, 2}}, {{0, 2, 1}}});
     expectVector(t.faceNormals[1], 0, 0, -1);
-    for (const Vector3& n : t.vertexNormals) expectVector(n, 0, 0, 0);
+    for (const Vector3& n : t.vertexNormals)
+        expectVector(n, 0, 0, 0);
 }
 
 TEST(Normals, DegenerateAndUnusedCornersGetZeroOrKeepTheirDirection) {
@@ -107,14 +109,17 @@ TEST(Normals, OnePassGivesTheNestedScansBitsExactly) {
         std::uniform_real_distribution<float> coordinate(-3, 3);
         std::vector<Vector3> positions(vertexCount);
         for (Vector3& p : positions)
-            p = random() % 4 == 0 ? positions[0]
-                                  : Vector3{coordinate(random), coordinate(random), coordinate(random)};
+            p = random() % 4 == 0
+                    ? positions[0]
+                    : Vector3{coordinate(random), coordinate(random), coordinate(random)};
         std::vector<Triangle> triangles(triangleCount);
         for (Triangle& t : triangles)
-            for (int& c : t.corners) c = int(random() % vertexCount);
+            for (int& c : t.corners)
+                c = int(random() % vertexCount);
         TestMesh t(positions, triangles);
         std::vector<Vector3> expected = nestedScanNormals(t);
-        ASSERT_EQ(0, memcmp(expected.data(), t.vertexNormals.data(), expected.size() * sizeof(Vector3)))
+        ASSERT_EQ(
+            0, memcmp(expected.data(), t.vertexNormals.data(), expected.size() * sizeof(Vector3)))
             << "round " << round;
     }
 }

@@ -23,8 +23,9 @@ struct Read {
     }
     ~Read() { releaseImage(image); }
     std::string pixels() const {
-        return image.pixels ? std::string(reinterpret_cast<char*>(image.pixels), size_t(image.imageSize))
-                            : std::string();
+        return image.pixels
+                   ? std::string(reinterpret_cast<char*>(image.pixels), size_t(image.imageSize))
+                   : std::string();
     }
 };
 
@@ -51,7 +52,8 @@ TEST(TgaReader, AcceptsTrueColourAndGreyscaleInGlChannelOrder) {
     const Accepted cases[] = {
         {"24-bit raw", makeTga(2, 24, 2, 1, bytesOf({0x10, 0x20, 0x30, 0x40, 0x50, 0x60})), 1,
          GL_RGB, bytesOf({0x30, 0x20, 0x10, 0x60, 0x50, 0x40})},
-        {"32-bit raw", makeTga(2, 32, 1, 1, bytesOf({1, 2, 3, 4})), 1, GL_RGBA, bytesOf({3, 2, 1, 4})},
+        {"32-bit raw", makeTga(2, 32, 1, 1, bytesOf({1, 2, 3, 4})), 1, GL_RGBA,
+         bytesOf({3, 2, 1, 4})},
         {"24-bit short", makeTga(2, 24, 2, 1, bytesOf({0x10, 0x20, 0x30})), 1, GL_RGB,
          bytesOf({0x30, 0x20, 0x10, 0, 0, 0})},
         {"32-bit run", makeTga(10, 32, 2, 1, bytesOf({0x81, 1, 2, 3, 4})), 1, GL_RGBA,
@@ -89,9 +91,9 @@ TEST(TgaReader, AcceptsTrueColourAndGreyscaleInGlChannelOrder) {
 
 TEST(TgaReader, SkipsAColourMapBeforeTruecolourPixels) {
     std::string file = makeTga(2, 24, 1, 1, "ID" + std::string(2 * 3, 'm') + bytesOf({1, 2, 3}), 2);
-    file[1] = 1;                   // colour-map type
-    file[5] = 2;                   // colour-map length: two entries
-    file[7] = 24;                  // of three bytes each
+    file[1] = 1;  // colour-map type
+    file[5] = 2;  // colour-map length: two entries
+    file[7] = 24; // of three bytes each
     std::string console;
     int result;
     EXPECT_EQ(readTgaBytes(file, 1, console, result), bytesOf({3, 2, 1}));
@@ -106,7 +108,8 @@ TEST(TgaReader, RefusesWithItsMessageAndTheCheckerboard) {
     } cases[] = {
         {"colour-mapped", makeTga(1, 8, 2, 2, std::string(4, '\0')), 1,
          "8-bit colour no longer supported"},
-        {"run-length colour-mapped", makeTga(9, 8, 2, 2, ""), 1, "8-bit colour no longer supported"},
+        {"run-length colour-mapped", makeTga(9, 8, 2, 2, ""), 1,
+         "8-bit colour no longer supported"},
         {"16-bit raw", makeTga(2, 16, 2, 2, std::string(8, '\0')), 1, "Unsupported RGB format"},
         {"16-bit run-length", makeTga(10, 16, 2, 2, ""), 1, "Unsupported compressed RGB format"},
         {"greyscale without a use", makeTga(3, 8, 2, 2, std::string(4, '\0')), 1,
@@ -177,7 +180,8 @@ TEST(TgaReader, CheckerboardHas16PixelSquaresWhiteFirst) {
 // either what the whole file gives there or, not supplied, zero.
 TEST(TgaReader, EveryPrefixReadsCleanly) {
     const std::string files[] = {
-        makeTga(10, 32, 3, 2, bytesOf({0x82, 1, 2, 3, 4, 0x02, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16})),
+        makeTga(10, 32, 3, 2,
+                bytesOf({0x82, 1, 2, 3, 4, 0x02, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16})),
         makeTga(2, 24, 2, 2, "I" + bytesOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), 1),
     };
     for (const std::string& file : files)
@@ -190,7 +194,8 @@ TEST(TgaReader, EveryPrefixReadsCleanly) {
             std::string whole = readTgaBytes(file, 1, console, result);
             ASSERT_EQ(pixels.size(), whole.size());
             for (size_t i = 0; i < pixels.size(); ++i)
-                ASSERT_TRUE(pixels[i] == whole[i] || pixels[i] == 0) << "cut " << cut << " byte " << i;
+                ASSERT_TRUE(pixels[i] == whole[i] || pixels[i] == 0)
+                    << "cut " << cut << " byte " << i;
         }
 }
 

@@ -26,7 +26,8 @@ TEST_F(View, LeftDragTurnsByOneDegreePerPixelInOneStepOrMany) {
     EXPECT_EQ(viewState.pitchDeg, 5);
     viewState = ViewState{};
     onMouse(kLeft, kDown, 5, 5);
-    for (int step = 1; step <= 10; ++step) onMotion(5 + step, 5 + step / 2);
+    for (int step = 1; step <= 10; ++step)
+        onMotion(5 + step, 5 + step / 2);
     EXPECT_EQ(viewState.yawDeg, 10);
     EXPECT_EQ(viewState.pitchDeg, 5);
 }
@@ -91,7 +92,8 @@ TEST_F(View, KeyOneTogglesTexturingOtherKeysDoNothing) {
     onKeyboard('1', 0, 0);
     EXPECT_EQ(viewState.texturingOn, 1);
     EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
-    for (unsigned char key : {'F', 'W', 'q', '2', ' '}) onKeyboard(key, 0, 0);
+    for (unsigned char key : {'F', 'W', 'q', '2', ' '})
+        onKeyboard(key, 0, 0);
     EXPECT_EQ(viewState.texturingOn, 1);
     EXPECT_EQ(viewState.zoomZ, -25.5f);
 }

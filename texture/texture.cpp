@@ -18,7 +18,8 @@ bool contextOffersCompression() {
         return true;
     const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     constexpr char kExtension[] = "GL_ARB_texture_compression";
-    for (const char* at = extensions; at && (at = strstr(at, kExtension)); at += sizeof kExtension - 1) {
+    for (const char* at = extensions; at && (at = strstr(at, kExtension));
+         at += sizeof kExtension - 1) {
         char after = at[sizeof kExtension - 1];
         if ((at == extensions || at[-1] == ' ') && (after == ' ' || after == '\0')) return true;
     }
@@ -34,21 +35,31 @@ bool glEntryPointExists(const char* name) {
 
 GLenum fourBitFormat(GLenum format) {
     switch (format) {
-    case GL_ALPHA: return GL_ALPHA4;
-    case GL_RGB: return GL_RGB4;
-    case GL_RGBA: return GL_RGBA4;
-    case GL_LUMINANCE: return GL_LUMINANCE4;
-    default: return format;
+    case GL_ALPHA:
+        return GL_ALPHA4;
+    case GL_RGB:
+        return GL_RGB4;
+    case GL_RGBA:
+        return GL_RGBA4;
+    case GL_LUMINANCE:
+        return GL_LUMINANCE4;
+    default:
+        return format;
     }
 }
 
 GLenum compressedFormat(GLenum format) {
     switch (format) {
-    case GL_ALPHA: return GL_COMPRESSED_ALPHA_ARB;
-    case GL_RGB: return GL_COMPRESSED_RGB_ARB;
-    case GL_RGBA: return GL_COMPRESSED_RGBA_ARB;
-    case GL_LUMINANCE: return GL_COMPRESSED_LUMINANCE_ARB;
-    default: return format;
+    case GL_ALPHA:
+        return GL_COMPRESSED_ALPHA_ARB;
+    case GL_RGB:
+        return GL_COMPRESSED_RGB_ARB;
+    case GL_RGBA:
+        return GL_COMPRESSED_RGBA_ARB;
+    case GL_LUMINANCE:
+        return GL_COMPRESSED_LUMINANCE_ARB;
+    default:
+        return format;
     }
 }
 

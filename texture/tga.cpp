@@ -217,7 +217,8 @@ bool decodeTgaPacket(int32_t& outOffset, TgaImage& image, FILE* file) {
     if (!(header & 0x80)) return readRawPacket(outOffset, count, image, file);
     unsigned char pixel[4] = {};
     if (fread(pixel, 1, size_t(bytesPerPixel), file) != size_t(bytesPerPixel)) return false;
-    for (int32_t i = 0; i < count; ++i) storeTgaPixel(image, pixel, outOffset);
+    for (int32_t i = 0; i < count; ++i)
+        storeTgaPixel(image, pixel, outOffset);
     return true;
 }
 
@@ -252,7 +253,8 @@ void makeCheckerImage(TgaImage& image) {
     image.imageSize = image.width * image.height * image.bytesPerPixel;
     static unsigned char checker[kSide * kSide];
     for (int r = 0; r < kSide; ++r)
-        for (int c = 0; c < kSide; ++c) checker[r * kSide + c] = ((r ^ c) & kSquareBit) ? 0 : 255;
+        for (int c = 0; c < kSide; ++c)
+            checker[r * kSide + c] = ((r ^ c) & kSquareBit) ? 0 : 255;
     uploadCheckerImage(image, checker);
 }
 

@@ -1,4 +1,5 @@
-// TGA images in memory: the reader, its option flags and the checkerboard that replaces a refused file.
+// TGA images in memory: the reader, its option flags and the checkerboard that replaces a refused
+// file.
 #pragma once
 
 #include <GL/gl.h>

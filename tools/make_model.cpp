@@ -16,11 +16,21 @@ namespace {
 struct Vec {
     double x, y, z;
 };
-Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-Vec operator*(double s, Vec a) { return {s * a.x, s * a.y, s * a.z}; }
-double dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Vec cross(Vec a, Vec b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+Vec operator+(Vec a, Vec b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+Vec operator-(Vec a, Vec b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+Vec operator*(double s, Vec a) {
+    return {s * a.x, s * a.y, s * a.z};
+}
+double dot(Vec a, Vec b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+Vec cross(Vec a, Vec b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
 Vec unit(Vec a) {
     double length = std::sqrt(dot(a, a));
     return length > 0 ? (1 / length) * a : a;
@@ -62,7 +72,8 @@ Mesh lathe(const std::string& name, int material, Vec origin, Vec axis,
             mesh.vertices.push_back({p, double(s) / segments, double(k) / (profile.size() - 1)});
         }
     double middle = 0;
-    for (const auto& point : profile) middle += point[1] / profile.size();
+    for (const auto& point : profile)
+        middle += point[1] / profile.size();
     Vec inside = origin + middle * axis;
     auto at = [&](size_t k, int s) { return int(k * (segments + 1) + s); };
     auto add = [&](int a, int b, int c) {
@@ -114,18 +125,20 @@ std::vector<Mesh> starship(int detail) {
     int d = std::max(1, detail);
     Vec saucerCentre{0, 2.0, 3.0}, hullCentre{0, -1.6, -3.5};
     std::vector<Mesh> meshes;
-    meshes.push_back(lathe("saucer", 0, saucerCentre, {0, 1, 0}, saucerProfile(5.5, 12 * d), 48 * d));
+    meshes.push_back(
+        lathe("saucer", 0, saucerCentre, {0, 1, 0}, saucerProfile(5.5, 12 * d), 48 * d));
     meshes.push_back(lathe("neck", 0, {0, -1.0, -1.4}, unit(saucerCentre - Vec{0, -1.0, -1.4}),
                            capsule(0.5, 5.6, 8 * d, 4), 16 * d));
-    meshes.push_back(lathe("hull", 0, hullCentre, {0, 0, 1}, capsule(1.4, 9.5, 20 * d, 2.2), 32 * d));
-    meshes.push_back(lathe("deflector", 2, hullCentre + Vec{0, 0, 4.6}, {0, 0, 1}, disc(0.7, 0.25),
-                           24 * d));
+    meshes.push_back(
+        lathe("hull", 0, hullCentre, {0, 0, 1}, capsule(1.4, 9.5, 20 * d, 2.2), 32 * d));
+    meshes.push_back(
+        lathe("deflector", 2, hullCentre + Vec{0, 0, 4.6}, {0, 0, 1}, disc(0.7, 0.25), 24 * d));
     for (int sign : {-1, 1}) {
         std::string side = sign < 0 ? "port" : "starboard";
         Vec nacelle{3.6 * sign, 2.2, -6.0};
         Vec root = hullCentre + Vec{0.5 * sign, 0.6, -1.5};
-        meshes.push_back(lathe("nacelle " + side, 1, nacelle, {0, 0, 1}, capsule(0.6, 9.0, 18 * d, 3),
-                               24 * d));
+        meshes.push_back(
+            lathe("nacelle " + side, 1, nacelle, {0, 0, 1}, capsule(0.6, 9.0, 18 * d, 3), 24 * d));
         meshes.push_back(lathe("bussard " + side, 2, nacelle + Vec{0, 0, 4.35}, {0, 0, 1},
                                capsule(0.5, 0.5, 6 * d, 2), 24 * d));
         Vec top = nacelle + Vec{0, 0, 0.5};
@@ -135,7 +148,8 @@ std::vector<Mesh> starship(int detail) {
     }
     // The ship turns about its own middle.
     for (Mesh& mesh : meshes)
-        for (Vertex& v : mesh.vertices) v.position = v.position + Vec{0, 0, 1.0};
+        for (Vertex& v : mesh.vertices)
+            v.position = v.position + Vec{0, 0, 1.0};
     return meshes;
 }
 
@@ -160,9 +174,11 @@ std::vector<Vec> smoothNormals(const Mesh& mesh) {
     for (const auto& t : mesh.triangles) {
         Vec n = cross(mesh.vertices[t[1]].position - mesh.vertices[t[0]].position,
                       mesh.vertices[t[2]].position - mesh.vertices[t[0]].position);
-        for (int c : t) normals[c] = normals[c] + n;
+        for (int c : t)
+            normals[c] = normals[c] + n;
     }
-    for (Vec& n : normals) n = unit(n);
+    for (Vec& n : normals)
+        n = unit(n);
     return normals;
 }
 
@@ -181,7 +197,8 @@ void writeModel(const std::string& path, const std::vector<Mesh>& meshes,
                     v.position.z, v.u, v.v);
         std::vector<Vec> normals = smoothNormals(mesh);
         fprintf(out, "%zu\n", normals.size());
-        for (const Vec& n : normals) fprintf(out, "%.6f %.6f %.6f\n", n.x, n.y, n.z);
+        for (const Vec& n : normals)
+            fprintf(out, "%.6f %.6f %.6f\n", n.x, n.y, n.z);
         fprintf(out, "%zu\n", mesh.triangles.size());
         for (const auto& t : mesh.triangles)
             fprintf(out, "0 %d %d %d %d %d %d 1\n", t[0], t[1], t[2], t[0], t[1], t[2]);
@@ -219,7 +236,8 @@ std::string encodeRow(const std::vector<Rgba>& row, int bytesPerPixel) {
     size_t x = 0;
     while (x < row.size()) {
         size_t run = 1;
-        while (x + run < row.size() && run < 128 && row[x + run] == row[x]) ++run;
+        while (x + run < row.size() && run < 128 && row[x + run] == row[x])
+            ++run;
         if (run >= 2) {
             bytes += char(0x80 | (run - 1));
             putPixel(bytes, row[x], bytesPerPixel);
@@ -231,7 +249,8 @@ std::string encodeRow(const std::vector<Rgba>& row, int bytesPerPixel) {
                !(x + raw + 1 < row.size() && row[x + raw + 1] == row[x + raw]))
             ++raw;
         bytes += char(raw - 1);
-        for (size_t i = 0; i < raw; ++i) putPixel(bytes, row[x + i], bytesPerPixel);
+        for (size_t i = 0; i < raw; ++i)
+            putPixel(bytes, row[x + i], bytesPerPixel);
         x += raw;
     }
     return bytes;
@@ -250,11 +269,13 @@ void writeTga(const std::string& path, int width, int height, int bitsPerPixel, 
     bytes[17] = char(bytesPerPixel == 4 ? 8 : 0);
     for (int y = 0; y < height; ++y) {
         std::vector<Rgba> row;
-        for (int x = 0; x < width; ++x) row.push_back(picture(x, y));
+        for (int x = 0; x < width; ++x)
+            row.push_back(picture(x, y));
         if (runLength) {
             bytes += encodeRow(row, bytesPerPixel);
         } else {
-            for (const Rgba& p : row) putPixel(bytes, p, bytesPerPixel);
+            for (const Rgba& p : row)
+                putPixel(bytes, p, bytesPerPixel);
         }
     }
     FILE* out = fopen(path.c_str(), "wb");

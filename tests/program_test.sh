@@ -1,0 +1,216 @@
+#!/usr/bin/env bash
+# The whole program as a user runs it: the built viewer started in a fresh folder, on an X server
+# of its own, driven with real X input (xdotool) and captured (ImageMagick).
+#   program_test.sh CASE BRONTAVEL MAKE_MODEL ASSETS FIXTURES
+set -euo pipefail
+
+case_name=$1 brontavel=$(realpath "$2") make_model=$(realpath "$3") assets=$(realpath "$4") fixtures=$5
+work=$(mktemp -d /tmp/brontavel-program-XXXXXX)
+xvfb_pid='' viewer_pid=''
+convert=$(command -v convert-im6.q16 || command -v convert)
+
+cleanup() {
+    [ -n "$viewer_pid" ] && kill "$viewer_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    [ -n "${KEEP_WORK:-}" ] && echo "kept $work" || rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    [ -f "$work/out" ] && { echo "--- console:"; cat "$work/out"; }
+    exit 1
+}
+
+# An X server of this case's own, so that no other test's input reaches this window.
+start_x() {
+    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.05
+    done
+    [ -s "$work/display" ] || fail "Xvfb did not start"
+    export DISPLAY=":$(cat "$work/display")"
+}
+
+# Starts the viewer in folder $1 and waits for its window.
+start_viewer() {
+    (cd "$1" && exec "$brontavel" >"$work/out" 2>"$work/err") &
+    viewer_pid=$!
+    window=$(timeout 20 xdotool search --sync --name '^Brontavel$' | head -n 1) ||
+        fail "no window titled Brontavel"
+    sleep 1
+}
+
+# Waits at most 10 s for the viewer to exit and checks its status.
+expect_exit() {
+    local status=0
+    for _ in $(seq 100); do
+        kill -0 "$viewer_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$viewer_pid" 2>/dev/null && fail "the viewer is still running"
+    wait "$viewer_pid" || status=$?
+    viewer_pid=''
+    [ "$status" = "$1" ] || fail "exit status $status, expected $1"
+}
+
+press() {
+    xdotool windowfocus --sync "$window" key "$@"
+    sleep 0.5
+}
+
+size_of_window() {
+    xdotool getwindowgeometry "$window" | awk '/Geometry/ { print $2 }'
+}
+
+capture() {
+    import -window "$window" "$work/$1.png"
+}
+
+# The share of pixels that are not black.
+coverage() {
+    "$convert" "$work/$1.png" -colorspace gray -threshold 4% -format '%[fx:mean]' info:
+}
+
+# Mean red, green and blue in [0, 1].
+mean_colour() {
+    "$convert" "$work/$1.png" -format '%[fx:mean.r] %[fx:mean.g] %[fx:mean.b]' info:
+}
+
+# The colour at (x, y) of a capture, as "r g b" in 0 to 255.
+pixel() {
+    "$convert" "$work/$1.png" -crop "1x1+$2+$3" -depth 8 -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:
+}
+
+# Whether pixel $2,$3 of capture $1 is within 8 of the colour $4 $5 $6.
+expect_pixel() {
+    local r g b
+    read -r r g b <<<"$(pixel "$1" "$2" "$3")"
+    check "($r - $4)^2 < 64 && ($g - $5)^2 < 64 && ($b - $6)^2 < 64" \
+        "$1: pixel $2,$3 is ($r $g $b), the map has ($4 $5 $6)"
+}
+
+check() {
+    awk "BEGIN { exit !($1) }" || fail "$2 ($1)"
+}
+
+sample_folder() {
+    mkdir -p "$work/model"
+    cp "$assets"/enterprise.txt "$assets"/*.tga "$work/model/"
+    echo "$work/model"
+}
+
+pillar_folder() {
+    mkdir -p "$work/model"
+    "$make_model" pillar "$work/model"
+    echo "$work/model"
+}
+
+sample_console() {
+    local meshes
+    meshes=$(awk '/^Meshes:/ { print $2 }' "$assets/enterprise.txt")
+    for i in $(seq 0 $((meshes - 1))); do printf 'Got Indices for mesh %d\n\n' "$i"; done
+    printf '\n\n\n'
+    for i in $(seq 0 $((meshes - 1))); do printf 'freed mesh %d\n' "$i"; done
+}
+
+start_x
+case $case_name in
+missing-model)
+    mkdir "$work/empty"
+    start_viewer_status=0
+    (cd "$work/empty" && timeout 20 "$brontavel" >"$work/out" 2>"$work/err") || start_viewer_status=$?
+    [ "$start_viewer_status" = 1 ] || fail "exit status $start_viewer_status, expected 1"
+    [ "$(cat "$work/out")" = "File Not Found : enterprise.txt" ] || fail "console"
+    ;;
+console)
+    start_viewer "$(sample_folder)"
+    [ "$(size_of_window)" = 250x250 ] || fail "window size $(size_of_window)"
+    capture frame
+    check "$(coverage frame) > 0.05" "the sample model shows"
+    press Escape
+    expect_exit 0
+    diff <(sample_console) "$work/out" || fail "console lines differ"
+    ;;
+window)
+    start_viewer "$(pillar_folder)"
+    press f
+    [ "$(size_of_window)" = 640x480 ] || fail "f: window size $(size_of_window)"
+    press w
+    [ "$(size_of_window)" = 250x250 ] || fail "w: window size $(size_of_window)"
+    press F W q
+    [ "$(size_of_window)" = 250x250 ] || fail "F W q: window size $(size_of_window)"
+    press Escape
+    expect_exit 0
+    ;;
+drags)
+    # The pillar looks the same as it spins; seen from the side it covers far more of the window
+    # than seen from above, or from farther away.
+    start_viewer "$(pillar_folder)"
+    capture side
+    xdotool mousemove --window "$window" 125 60 mousedown 1 \
+        mousemove --window "$window" 125 100 mousemove --window "$window" 125 150 mouseup 1
+    sleep 0.5
+    capture above
+    check "$(coverage above) < 0.6 * $(coverage side)" "a left drag down tips the pillar over"
+    xdotool mousemove --window "$window" 125 60 mousedown 1 \
+        mousemove --window "$window" 125 20 mousemove --window "$window" 125 -30 mouseup 1
+    sleep 0.5
+    capture back
+    xdotool mousemove --window "$window" 125 200 mousedown 3 \
+        mousemove --window "$window" 125 150 mousemove --window "$window" 125 100 mouseup 3
+    sleep 0.5
+    capture far
+    check "$(coverage far) < 0.5 * $(coverage back)" "a right drag up moves the pillar away"
+    press Escape
+    expect_exit 0
+    ;;
+textured-picture)
+    # Under emission 1 the lit colour saturates to white, so the frame shows the map's own red
+    # and green; untextured, the pillar is white.
+    start_viewer "$(pillar_folder)"
+    capture textured
+    read -r r g b <<<"$(mean_colour textured)"
+    check "$r > 2 * $b && $g > 2 * $b && $r > 0.01 && $g > 0.01" "textured: red and green ($r $g $b)"
+    expect_pixel textured 125 85 230 30 30
+    expect_pixel textured 125 165 30 200 40
+    press 1
+    capture plain
+    read -r r g b <<<"$(mean_colour plain)"
+    check "$b > 0.03 && $r < 1.3 * $b && $g < 1.3 * $b" "untextured: white ($r $g $b)"
+    press 1
+    capture again
+    read -r r g b <<<"$(mean_colour again)"
+    check "$r > 2 * $b && $g > 2 * $b" "textured again ($r $g $b)"
+    press Escape
+    expect_exit 0
+    ;;
+real-models)
+    [ -d "$fixtures/ms3d" ] || { echo "SKIP: no $fixtures/ms3d in this clone"; exit 77; }
+    for model in "$fixtures"/ms3d/*/; do
+        name=$(basename "$model")
+        folder="$work/$name"
+        cp -r "$model" "$folder"
+        chmod -R u+w "$folder"
+        file=$(find "$folder" -maxdepth 1 -name '*.txt' | head -n 1)
+        mv "$file" "$folder/enterprise.txt"
+        start_viewer "$folder"
+        capture "$name"
+        check "$(coverage "$name") > 0.01" "$name: the model shows"
+        press Escape
+        expect_exit 0
+        meshes=$(awk '/^Meshes:/ { print $2 }' "$folder/enterprise.txt" | tr -d '\r')
+        [ "$(grep -c '^Got Indices for mesh' "$work/out")" = "$meshes" ] || fail "$name: mesh lines"
+        [ "$(grep -c '^freed mesh' "$work/out")" = "$meshes" ] || fail "$name: release lines"
+        grep -q 'ends early' "$work/out" && fail "$name: read as cut short"
+        echo "$name: $(grep -c . "$work/out") console lines, $(coverage "$name") covered"
+        sed -n '/ - /p' "$work/out"
+    done
+    ;;
+*)
+    fail "unknown case $case_name"
+    ;;
+esac
+echo "PASS: $case_name"
