@@ -7,6 +7,8 @@ set -euo pipefail
 case_name=$1 brontavel=$(realpath "$2") make_model=$(realpath "$3") assets=$(realpath "$4") fixtures=$5
 work=$(mktemp -d /tmp/brontavel-program-XXXXXX)
 xvfb_pid='' viewer_pid=''
+source "$(dirname "$0")/sanitizer_env.sh"
+viewer_sanitizer_env "$brontavel"
 convert=$(command -v convert-im6.q16 || command -v convert)
 
 cleanup() {

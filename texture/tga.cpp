@@ -119,10 +119,15 @@ void swapRedAndBlue(unsigned char* bytes, size_t size, int bytesPerPixel) {
         std::swap(bytes[i], bytes[i + 2]);
 }
 
+// Only the pixels the file supplied need their channels swapped: the rest are zero either way,
+// and a short file claiming a huge image then costs no pass over memory it never filled.
 void readUncompressed(TgaImage& image, FILE* file) {
-    fread(image.pixels, 1, size_t(image.imageSize), file);
-    if (image.bytesPerPixel == 3 || image.bytesPerPixel == 4)
-        swapRedAndBlue(image.pixels, size_t(image.imageSize), image.bytesPerPixel);
+    size_t got = fread(image.pixels, 1, size_t(image.imageSize), file);
+    int bytesPerPixel = image.bytesPerPixel;
+    if (bytesPerPixel == 3 || bytesPerPixel == 4) {
+        size_t touched = (got + bytesPerPixel - 1) / bytesPerPixel * bytesPerPixel;
+        swapRedAndBlue(image.pixels, touched, bytesPerPixel);
+    }
 }
 
 // A raw packet's pixels go straight into place; a pixel cut short by the end of the file was not

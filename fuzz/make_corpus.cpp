@@ -1,0 +1,62 @@
+// Writes the fuzzers' seed inputs: the test fixtures' kinds of model and TGA file, made by the
+// same code the tests use. The sample model, the pillar and the real files are added by fuzz/run.
+//   make_corpus DIR    writes DIR/model/ and DIR/tga/
+#include "../tests/fixtures.h"
+#include "../tests/model_text.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+void write(const std::string& path, const std::string& bytes) {
+    FILE* out = fopen(path.c_str(), "wb");
+    if (!out || fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size()) {
+        perror(path.c_str());
+        exit(1);
+    }
+    fclose(out);
+}
+
+void writeModels(const std::string& dir) {
+    FixtureMesh triangle;
+    triangle.vertices = {{0, 0, 0, 0.25f, 0.5f}, {1, 0, 0, 0.75f, 0.5f}, {0, 1, 0, 0.25f, 1}};
+    triangle.triangles = {{0, 1, 2}};
+    FixtureMaterial material{{0.1f, 0.2f, 0.3f}, {0.4f, 0.5f, 0.6f}, "hull.tga"};
+    std::string twoMeshes = modelText({triangle, squareMesh(0, 0, -1, 2, 0)}, {material});
+    std::string crlf;
+    for (char c : twoMeshes) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    FixtureMesh unnamed = triangle;
+    unnamed.name = "\"rubber top\"";
+    unnamed.materialIndex = -1;
+    write(dir + "/two-meshes.txt", twoMeshes);
+    write(dir + "/crlf.txt", crlf);
+    write(dir + "/no-material.txt", modelText({unnamed}, {}));
+    write(dir + "/empty-mesh.txt", modelText({FixtureMesh{}}, {material, material}));
+}
+
+void writeTgas(const std::string& dir) {
+    write(dir + "/raw24.tga", makeTga(2, 24, 2, 1, bytesOf({0x10, 0x20, 0x30, 0x40, 0x50, 0x60})));
+    write(dir + "/raw32.tga", makeTga(2, 32, 2, 2, std::string(16, '\x40')));
+    write(dir + "/rle32.tga", makeTga(10, 32, 3, 2,
+                                      bytesOf({0x82, 1, 2, 3, 4, 0x02, 5, 6, 7, 8, 9, 10, 11, 12,
+                                               13, 14, 15, 16})));
+    write(dir + "/rle24.tga", makeTga(10, 24, 2, 2, bytesOf({0x82, 1, 2, 3, 0x00, 4, 5, 6})));
+    write(dir + "/grey.tga", makeTga(3, 8, 2, 2, bytesOf({1, 2, 3, 4})));
+    write(dir + "/id-field.tga", makeTga(2, 24, 1, 1, "abc" + bytesOf({1, 2, 3}), 3));
+    write(dir + "/colour-mapped.tga", makeTga(1, 8, 2, 2, std::string(4, '\0')));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        fprintf(stderr, "usage: make_corpus DIR\n");
+        return 2;
+    }
+    std::string dir = argv[1];
+    mkdir((dir + "/model").c_str(), 0755);
+    mkdir((dir + "/tga").c_str(), 0755);
+    writeModels(dir + "/model");
+    writeTgas(dir + "/tga");
+    return 0;
+}

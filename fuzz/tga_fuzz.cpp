@@ -1,0 +1,42 @@
+// libFuzzer target: any bytes as a TGA file, through readTga itself. The GL calls are the tests'
+// stand-ins. The bytes go into one in-memory file, opened by its /proc path like any texture.
+#include "../texture/tga.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+
+int memoryFile = -1;
+std::string memoryPath;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    memoryFile = memfd_create("tga_fuzz", 0);
+    memoryPath = "/proc/self/fd/" + std::to_string(memoryFile);
+    return freopen("/dev/null", "w", stdout) && memoryFile >= 0 ? 0 : 1;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (ftruncate(memoryFile, 0) != 0 || pwrite(memoryFile, data, size, 0) != ssize_t(size))
+        abort();
+    for (unsigned flags : {1u, TEX_ALPHA, TEX_LUMINANCE}) {
+        TgaImage image{};
+        int result = readTga(memoryPath.c_str(), image, flags);
+        if (result == 1 && !image.pixels) abort();
+        if (result == 0 && (image.pixels || image.width != 128)) abort();
+        // The upload reads width x height pixels of the format: all of them must be there.
+        if (result == 1) {
+            int channels = image.format == GL_RGBA ? 4 : image.format == GL_RGB ? 3 : 1;
+            if (int64_t(image.width) * image.height * channels > image.imageSize) abort();
+            volatile unsigned char last = image.pixels[image.imageSize - 1];
+            (void)last;
+        }
+        releaseImage(image);
+    }
+    return 0;
+}

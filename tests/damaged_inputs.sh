@@ -1,0 +1,261 @@
+#!/usr/bin/env bash
+# Damaged input against the built viewer, as a table of cases: cut and corrupted models, odd files
+# in place of the model and its colour maps, and broken TGA files. Every case must keep the viewer
+# running until Escape (or end it with status 1 for a missing model only), print its expected
+# lines, give no sanitizer report, and finish within its time bound: a hang is a failure.
+#   damaged_inputs.sh BRONTAVEL MAKE_MODEL ASSETS
+set -euo pipefail
+
+brontavel=$(realpath "$1") make_model=$(realpath "$2") assets=$(realpath "$3")
+source "$(dirname "$0")/sanitizer_env.sh"
+work=$(mktemp -d /tmp/brontavel-damaged-XXXXXX)
+trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
+sample=$assets/enterprise.txt
+cases=$work/cases
+mkdir -p "$cases"
+count=0
+
+# new_case NAME: a folder for the case, holding what the viewer will find, and files "expect"
+# (console lines that must appear; a leading ! for lines that must not) and "status".
+new_case() {
+    count=$((count + 1))
+    case_dir=$cases/$(printf '%04d' $count)-$1
+    mkdir -p "$case_dir"
+    echo 0 >"$case_dir/status"
+    : >"$case_dir/expect"
+}
+
+expect() { printf '%s\n' "$@" >>"$case_dir/expect"; }
+
+pillar_case() {
+    new_case "$1"
+    "$make_model" pillar "$case_dir"
+}
+
+# The sample's structure, walked as the reader walks it: "kind line" for each mesh block, count
+# line and material block, and the last line the reader reads.
+structure() {
+    awk '{ line[NR] = $0 }
+    END {
+        split(line[6], words, " ")
+        print "count 6"; n = 7
+        for (m = 0; m < words[2]; m++) {
+            print "mesh " n; print "count " n + 1; n += 2 + line[n + 1]
+            print "count " n; n += 1 + line[n]
+            print "count " n; n += 1 + line[n]
+        }
+        print "count " n + 1
+        split(line[n + 1], words, " ")
+        for (k = 0; k < words[2]; k++) print "material " n + 2 + 9 * k
+        print "end " n + 1 + 9 * words[2]
+    }' "$sample"
+}
+
+# Cut after every line where the reader changes state (a mesh, a count, a material block, and the
+# lines on either side) and after every 50th line between: the cuts inside one long run of vertex
+# lines all leave the reader in the same state.
+make_cut_cases() {
+    local last cut_lines started
+    structure >"$work/structure"
+    last=$(awk '$1 == "end" { print $2 }' "$work/structure")
+    cut_lines=$( {
+        awk '$1 != "end" { for (d = -1; d <= 1; d++) print $2 + d }' "$work/structure"
+        seq 0 50 "$last"
+        seq $((last - 10)) "$last"
+    } | awk -v last="$last" '$1 >= 0 && $1 <= last' | sort -n -u)
+    for cut in $cut_lines; do
+        new_case "cut-after-line-$cut"
+        head -n "$cut" "$sample" >"$case_dir/enterprise.txt"
+        cp "$assets"/*.tga "$case_dir/"
+        started=$(awk -v cut="$cut" '$1 == "mesh" && $2 <= cut' "$work/structure" | wc -l)
+        if [ "$cut" -lt "$last" ]; then
+            expect "Model file ends early: enterprise.txt"
+        else
+            expect "!Model file ends early: enterprise.txt"
+        fi
+        if [ "$started" -gt 0 ]; then
+            expect "Got Indices for mesh $((started - 1))" "freed mesh $((started - 1))"
+        fi
+        expect "!Got Indices for mesh $started"
+    done
+}
+
+make_count_cases() {
+    local line value n=0
+    for line in $(awk '$1 == "count" { print $2 }' "$work/structure"); do
+        for value in 0 -1 2147483647 0x7fffffff 99999999999 junk; do
+            n=$((n + 1))
+            new_case "count-line-$line-$n"
+            awk -v at="$line" -v value="$value" \
+                'NR == at { sub(/[^ ]+$/, value) } { print }' "$sample" >"$case_dir/enterprise.txt"
+            cp "$assets"/*.tga "$case_dir/"
+        done
+    done
+}
+
+make_model_cases() {
+    local first_triangle vertices
+    vertices=$(sed -n 8p "$sample")
+    first_triangle=$(awk '$1 == "count" { c++; if (c == 4) print $2 + 1 }' "$work/structure")
+    for corner in "$vertices" -1; do
+        new_case "corner-$corner"
+        awk -v at="$first_triangle" -v corner="$corner" 'NR == at { $2 = corner } { print }' \
+            "$sample" >"$case_dir/enterprise.txt"
+        cp "$assets"/*.tga "$case_dir/"
+        expect "Mesh 0: 1 triangles with bad vertex indices dropped"
+    done
+    pillar_case material-minus-1
+    sed -i '7s/ 0$/ -1/' "$case_dir/enterprise.txt"
+    expect "!does not exist"
+    pillar_case material-5
+    sed -i '7s/ 0$/ 5/' "$case_dir/enterprise.txt"
+    expect "Mesh 0: material 5 does not exist"
+    local long
+    long=$(printf 'x%.0s' $(seq 200))
+    pillar_case long-mesh-name
+    sed -i "7s/\"pillar\"/\"$long\"/" "$case_dir/enterprise.txt"
+    pillar_case long-colour-map-name
+    sed -i "s/\"pillar.tga\"/\"$long\"/" "$case_dir/enterprise.txt"
+    expect "File not found - ${long:0:31}"
+    pillar_case long-line
+    sed -i "1s/.*/\/\/$(printf 'y%.0s' $(seq 10000))/" "$case_dir/enterprise.txt"
+    new_case binary-garbage
+    head -c 65536 "$brontavel" >"$case_dir/enterprise.txt"
+    new_case empty-file
+    : >"$case_dir/enterprise.txt"
+    expect "Model file ends early: enterprise.txt"
+    new_case model-is-a-directory
+    mkdir "$case_dir/enterprise.txt"
+    expect "Model file ends early: enterprise.txt"
+    new_case no-model
+    echo 1 >"$case_dir/status"
+    expect "File Not Found : enterprise.txt"
+    for odd in folder fifo /dev/zero; do
+        pillar_case "colour-map-${odd//\//-}"
+        rm "$case_dir/pillar.tga"
+        case $odd in
+        folder) mkdir "$case_dir/pillar.tga" ;;
+        fifo) mkfifo "$case_dir/pillar.tga" ;;
+        *) sed -i "s|\"pillar.tga\"|\"$odd\"|" "$case_dir/enterprise.txt" ;;
+        esac
+        expect "File not found - $([ "$odd" = /dev/zero ] && echo /dev/zero || echo pillar.tga)"
+    done
+}
+
+# le16 N: two little-endian bytes, as printf escapes.
+le16() { printf '\\x%02x\\x%02x' $(($1 & 255)) $((($1 >> 8) & 255)); }
+
+# tga_case NAME TYPE BITS WIDTH HEIGHT [MESSAGE]: the pillar with its map replaced by that header
+# and 64 bytes of pixel data.
+tga_case() {
+    pillar_case "tga-$1"
+    printf "\\x00\\x00\\x$(printf %02x "$2")\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00$(le16 "$4")$(le16 "$5")\\x$(printf %02x "$3")\\x00" \
+        >"$case_dir/pillar.tga"
+    head -c 64 "$make_model" >>"$case_dir/pillar.tga"
+    if [ -n "${6:-}" ]; then expect "$6 - pillar.tga"; else expect "! - pillar.tga"; fi
+}
+
+make_tga_cases() {
+    local size cut message type
+    pillar_case tga-probe
+    size=$(stat -c %s "$case_dir/pillar.tga")
+    rm -r "$case_dir"
+    count=$((count - 1))
+    for cut in $(seq 0 17) 19 $((size / 2)) $((size - 1)); do
+        pillar_case "tga-cut-$cut"
+        truncate -s "$cut" "$case_dir/pillar.tga"
+        # The type is byte 2 and the depth byte 16; the depth is checked before the size.
+        if [ "$cut" -lt 3 ]; then message="Unsupported image type"
+        elif [ "$cut" -lt 17 ]; then message="Unsupported RGB format"
+        else message=""; fi
+        if [ -n "$message" ]; then expect "$message - pillar.tga"; else expect "! - pillar.tga"; fi
+    done
+    tga_case width-0 2 24 0 4 "Bad image size"
+    tga_case width-40000 2 24 40000 4 "Bad image size"
+    tga_case 65535x65535 10 32 65535 65535 "Bad image size"
+    for bits in 0 7 16 255; do tga_case "bits-$bits" 2 "$bits" 4 4 "Unsupported RGB format"; done
+    for type in $(seq 0 255); do
+        case $type in
+        1 | 9) message="8-bit colour no longer supported" ;;
+        2 | 10) message="" ;;
+        3) message="Must be LUMINANCE or ALPHA greyscale" ;;
+        *) message="Unsupported image type" ;;
+        esac
+        tga_case "type-$type" "$type" 24 4 4 "$message"
+    done
+}
+
+# start_case DIR: one start of the viewer in DIR on this worker's display, Escape once its window
+# is there; sets status.
+start_case() {
+    local dir=$1 expected=$2 window=""
+    (cd "$dir" && viewer_sanitizer_env "$brontavel" &&
+        exec timeout -k 5 120 "$brontavel" >"$dir/out" 2>"$dir/err") &
+    local pid=$!
+    if [ "$expected" = 0 ]; then
+        for _ in $(seq 1000); do
+            window=$(xdotool search --name '^Brontavel$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.02
+        done
+        # The window exists before the model is read; the key waits in its queue until the viewer
+        # has loaded what it could and entered its event loop.
+        [ -z "$window" ] || xdotool key --window "$window" Escape 2>/dev/null || true
+    fi
+    status=0
+    wait "$pid" || status=$?
+}
+
+# run_case DIR: prints a line starting FAIL for a failed case.
+run_case() {
+    local dir=$1 name expected line attempt
+    name=$(basename "$dir")
+    expected=$(cat "$dir/status")
+    # A busy X server now and then turns a connection away; that is no fault of the viewer's.
+    for attempt in 1 2 3; do
+        start_case "$dir" "$expected"
+        grep -q 'failed to open display' "$dir/err" || break
+    done
+    [ "$status" = "$expected" ] || {
+        echo "FAIL $name: exit status $status, expected $expected"
+        head -n 20 "$dir/err"
+        return
+    }
+    while IFS= read -r line; do
+        if [ "${line:0:1}" = "!" ]; then
+            grep -qF -- "${line:1}" "$dir/out" && { echo "FAIL $name: printed '${line:1}'"; return; }
+        else
+            grep -qxF -- "$line" "$dir/out" || { echo "FAIL $name: did not print '$line'"; return; }
+        fi
+    done <"$dir/expect"
+    if grep -qE 'AddressSanitizer|LeakSanitizer|runtime error' "$dir/err"; then
+        echo "FAIL $name: sanitizer report"
+        head -n 20 "$dir/err"
+    fi
+}
+
+# A worker: an X server of its own, and every n-th case.
+run_worker() {
+    local index=$1 workers=$2 display_file=$work/display-$1 i=0 dir
+    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+    local xvfb=$!
+    for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.05; done
+    export DISPLAY=":$(cat "$display_file")"
+    for dir in "$cases"/*/; do
+        [ $((i % workers)) = "$index" ] && run_case "${dir%/}"
+        i=$((i + 1))
+    done >"$work/failures-$index"
+    kill "$xvfb"
+}
+
+make_cut_cases
+make_count_cases
+make_model_cases
+make_tga_cases
+workers=$(($(nproc) > 8 ? 8 : $(nproc) * 2))
+for index in $(seq 0 $((workers - 1))); do run_worker "$index" "$workers" & done
+wait
+failed=$(cat "$work"/failures-* | grep -c '^FAIL ' || true)
+cat "$work"/failures-*
+echo "damaged input: $((count - failed)) passed, $failed failed"
+[ "$failed" = 0 ]
