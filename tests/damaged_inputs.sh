@@ -8,8 +8,9 @@ set -euo pipefail
 
 brontavel=$(realpath "$1") make_model=$(realpath "$2") assets=$(realpath "$3")
 source "$(dirname "$0")/sanitizer_env.sh"
+viewer_sanitizer_env "$brontavel"
 work=$(mktemp -d /tmp/brontavel-damaged-XXXXXX)
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 sample=$assets/enterprise.txt
 cases=$work/cases
 mkdir -p "$cases"
@@ -189,8 +190,7 @@ make_tga_cases() {
 # is there; sets status.
 start_case() {
     local dir=$1 expected=$2 window=""
-    (cd "$dir" && viewer_sanitizer_env "$brontavel" &&
-        exec timeout -k 5 120 "$brontavel" >"$dir/out" 2>"$dir/err") &
+    (cd "$dir" && exec env "${viewer_env[@]}" timeout -k 5 120 "$brontavel" >"$dir/out" 2>"$dir/err") &
     local pid=$!
     if [ "$expected" = 0 ]; then
         for _ in $(seq 1000); do

@@ -38,7 +38,7 @@ start_x() {
 
 # Starts the viewer in folder $1 and waits for its window.
 start_viewer() {
-    (cd "$1" && exec "$brontavel" >"$work/out" 2>"$work/err") &
+    (cd "$1" && exec env "${viewer_env[@]}" "$brontavel" >"$work/out" 2>"$work/err") &
     viewer_pid=$!
     window=$(timeout 20 xdotool search --sync --name '^Brontavel$' | head -n 1) ||
         fail "no window titled Brontavel"
@@ -123,7 +123,8 @@ case $case_name in
 missing-model)
     mkdir "$work/empty"
     start_viewer_status=0
-    (cd "$work/empty" && timeout 20 "$brontavel" >"$work/out" 2>"$work/err") || start_viewer_status=$?
+    (cd "$work/empty" && env "${viewer_env[@]}" timeout 20 "$brontavel" >"$work/out" 2>"$work/err") ||
+        start_viewer_status=$?
     [ "$start_viewer_status" = 1 ] || fail "exit status $start_viewer_status, expected 1"
     [ "$(cat "$work/out")" = "File Not Found : enterprise.txt" ] || fail "console"
     ;;
