@@ -24,7 +24,8 @@ void writeModels(const std::string& dir) {
     FixtureMaterial material{{0.1f, 0.2f, 0.3f}, {0.4f, 0.5f, 0.6f}, "hull.tga"};
     std::string twoMeshes = modelText({triangle, squareMesh(0, 0, -1, 2, 0)}, {material});
     std::string crlf;
-    for (char c : twoMeshes) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (char c : twoMeshes)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     FixtureMesh unnamed = triangle;
     unnamed.name = "\"rubber top\"";
     unnamed.materialIndex = -1;
@@ -37,9 +38,9 @@ void writeModels(const std::string& dir) {
 void writeTgas(const std::string& dir) {
     write(dir + "/raw24.tga", makeTga(2, 24, 2, 1, bytesOf({0x10, 0x20, 0x30, 0x40, 0x50, 0x60})));
     write(dir + "/raw32.tga", makeTga(2, 32, 2, 2, std::string(16, '\x40')));
-    write(dir + "/rle32.tga", makeTga(10, 32, 3, 2,
-                                      bytesOf({0x82, 1, 2, 3, 4, 0x02, 5, 6, 7, 8, 9, 10, 11, 12,
-                                               13, 14, 15, 16})));
+    write(dir + "/rle32.tga",
+          makeTga(10, 32, 3, 2,
+                  bytesOf({0x82, 1, 2, 3, 4, 0x02, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16})));
     write(dir + "/rle24.tga", makeTga(10, 24, 2, 2, bytesOf({0x82, 1, 2, 3, 0x00, 4, 5, 6})));
     write(dir + "/grey.tga", makeTga(3, 8, 2, 2, bytesOf({1, 2, 3, 4})));
     write(dir + "/id-field.tga", makeTga(2, 24, 1, 1, "abc" + bytesOf({1, 2, 3}), 3));

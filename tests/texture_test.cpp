@@ -4,6 +4,7 @@
 #include "fixtures.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -24,6 +25,50 @@ GLuint quietLoad(const std::string& path, unsigned flags, std::string* console =
 
 std::string greyTga(int width, int height) {
     return makeTga(3, 8, width, height, std::string(size_t(width * height), '\x80'));
+}
+
+std::string imageMagick() {
+    for (const char* path : {"/usr/bin/convert-im6.q16", "/usr/bin/convert"})
+        if (access(path, X_OK) == 0) return path;
+    return "";
+}
+
+// A 5 x 3 picture (rows of 15 bytes, top row first) with a colour of its own in every pixel.
+constexpr int kWidth = 5, kHeight = 3;
+std::string picture(int channels) {
+    std::string bytes;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            int grey = 20 + 50 * x + 13 * y;
+            if (channels == 1) bytes += char(grey);
+            if (channels >= 3) bytes += bytesOf({40 * x + 30, 90 * y + 10, 200 - 25 * x});
+            if (channels == 4) bytes += char(255 - 60 * y);
+        }
+    return bytes;
+}
+
+// The picture as a netpbm file, which ImageMagick turns into the format to test.
+std::string netpbm(int channels) {
+    std::string size = std::to_string(kWidth) + " " + std::to_string(kHeight);
+    if (channels == 1) return "P5 " + size + " 255\n" + picture(1);
+    if (channels == 3) return "P6 " + size + " 255\n" + picture(3);
+    return "P7\nWIDTH " + std::to_string(kWidth) + "\nHEIGHT " + std::to_string(kHeight) +
+           "\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n" + picture(4);
+}
+
+std::string widenedGrey() {
+    std::string rgb;
+    for (char grey : picture(1))
+        rgb += std::string(3, grey);
+    return rgb;
+}
+
+std::string textureImage(GLuint name, GLenum format, size_t size) {
+    std::string read(size, '\0');
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, format, GL_UNSIGNED_BYTE, &read[0]);
+    return read;
 }
 
 } // namespace
@@ -126,4 +171,57 @@ TEST(Texture, SetsLinearFilteringAndModulation) {
     EXPECT_EQ(minFilter, GL_LINEAR);
     EXPECT_EQ(magFilter, GL_LINEAR);
     EXPECT_EQ(mode, GL_MODULATE);
+}
+
+// Colour maps in the formats real exporter files name, made here by ImageMagick, decoded to the
+// same pixels, rows top first, with greyscale widened to RGB.
+TEST(Texture, LoadsPngJpegAndBmpColourMaps) {
+    std::string convert = imageMagick();
+    if (convert.empty()) GTEST_SKIP() << "no ImageMagick: PNG, JPEG and BMP files not made";
+    struct Case {
+        const char* name;
+        int sourceChannels;
+        GLenum format;
+        std::string expected;
+        int tolerance;
+    } cases[] = {
+        {"PNG24:rgb.png", 3, GL_RGB, picture(3), 0}, {"PNG32:rgba.png", 4, GL_RGBA, picture(4), 0},
+        {"grey.png", 1, GL_RGB, widenedGrey(), 0},   {"BMP3:rgb.bmp", 3, GL_RGB, picture(3), 0},
+        {"rgb.jpg", 3, GL_RGB, picture(3), 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        std::string source = dir.write("source.pam", netpbm(c.sourceChannels));
+        std::string target = std::string(c.name), file = target.substr(target.find(':') + 1);
+        std::string command = convert + " " + source + " -quality 100 " +
+                              (target == file ? "" : target.substr(0, target.find(':') + 1)) +
+                              dir.file(file);
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        std::string console;
+        GLuint name = quietLoad(dir.file(file), TEX_NO_MIPMAPS, &console);
+        EXPECT_EQ(console, "");
+        EXPECT_EQ(levelParameter(name, 0, GL_TEXTURE_WIDTH), kWidth);
+        EXPECT_EQ(levelParameter(name, 0, GL_TEXTURE_HEIGHT), kHeight);
+        EXPECT_EQ(levelParameter(name, 0, GL_TEXTURE_INTERNAL_FORMAT), GLint(c.format));
+        std::string read = textureImage(name, c.format, c.expected.size());
+        for (size_t i = 0; i < read.size(); ++i)
+            ASSERT_LE(std::abs((unsigned char)read[i] - (unsigned char)c.expected[i]), c.tolerance)
+                << "byte " << i;
+    }
+}
+
+TEST(Texture, RefusesATruncatedPngWithTheCheckerboard) {
+    std::string convert = imageMagick();
+    if (convert.empty()) GTEST_SKIP() << "no ImageMagick: no PNG file made";
+    TempDir dir;
+    std::string source = dir.write("source.ppm", netpbm(3)), png = dir.file("cut.png");
+    ASSERT_EQ(std::system((convert + " " + source + " PNG24:" + png).c_str()), 0);
+    std::string bytes = readFile(png);
+    dir.write("cut.png", bytes.substr(0, bytes.size() / 2));
+    std::string console;
+    GLuint name = quietLoad(png, 1, &console);
+    EXPECT_EQ(console, "Unsupported image data - " + png + "\n");
+    EXPECT_EQ(levelParameter(name, 0, GL_TEXTURE_WIDTH), 128);
+    EXPECT_EQ(levelParameter(name, 0, GL_TEXTURE_INTERNAL_FORMAT), GL_LUMINANCE4);
 }

@@ -161,6 +161,31 @@ TEST(TgaReader, TakesABackslashAsTheDirectorySeparator) {
     EXPECT_EQ(missing.console, "File not found - " + dir.path + "\\tex\\none.tga\n");
 }
 
+// Models made on Windows name HULL.TGA for hull.tga; the first match in name order is taken.
+TEST(TgaReader, FindsANameThatMatchesOnlyIgnoringCase) {
+    TempDir dir;
+    mkdir(dir.file("tex").c_str(), 0755);
+    dir.write("tex/hull.tga", makeTga(2, 24, 1, 1, bytesOf({1, 2, 3})));
+    dir.write("tex/B.TGA", makeTga(2, 24, 1, 1, bytesOf({4, 5, 6})));
+    dir.write("tex/b.tga", makeTga(2, 24, 1, 1, bytesOf({7, 8, 9})));
+    struct Case {
+        std::string name, pixels;
+    } cases[] = {
+        {"\\tex\\HULL.TGA", bytesOf({3, 2, 1})},
+        {"/tex/Hull.tga", bytesOf({3, 2, 1})},
+        {"/tex/b.tga", bytesOf({9, 8, 7})},
+        {"/tex/b.Tga", bytesOf({6, 5, 4})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Read read(dir.path + c.name);
+        EXPECT_EQ(read.result, 1);
+        EXPECT_EQ(read.pixels(), c.pixels);
+    }
+    Read missing(dir.path + "/tex/NONE.tga");
+    EXPECT_EQ(missing.console, "File not found - " + dir.path + "/tex/NONE.tga\n");
+}
+
 TEST(TgaReader, CheckerboardHas16PixelSquaresWhiteFirst) {
     TgaImage image{};
     makeCheckerImage(image);

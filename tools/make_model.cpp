@@ -1,8 +1,9 @@
 // Writes models in the MilkShape 3D ASCII layout, with their TGA colour maps:
-//   make_model starship DIR [DETAIL]  the bundled sample, a small starship (DETAIL scales its
-//                                     tessellation: 1 gives the sample, about 5000 triangles)
-//   make_model pillar DIR             a tall textured cylinder that looks the same as it spins,
-//                                     for tests that compare pictures
+//   make_model starship DIR [TRIANGLES]  the bundled sample, a small starship of 6056 triangles;
+//                                        given a count, the same ship tessellated to about that
+//   make_model pillar DIR                a tall textured cylinder that looks the same as it
+//                                        spins, for tests that compare pictures
+//   make_model textures DIR SIDE         the sample's two maps at SIDE x SIDE pixels
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -121,30 +122,32 @@ std::vector<std::array<double, 2>> disc(double radius, double thickness) {
     return {{0, thickness}, {radius, thickness}, {radius, 0}, {0, 0}};
 }
 
-std::vector<Mesh> starship(int detail) {
-    int d = std::max(1, detail);
+constexpr int kSampleTriangles = 6056;
+
+// Rings and segments grow with the square root of the triangle count asked for.
+std::vector<Mesh> starship(int triangles) {
+    double scale = std::sqrt(double(triangles) / kSampleTriangles);
+    auto d = [scale](int count) { return std::max(3, int(std::lround(count * scale))); };
     Vec saucerCentre{0, 2.0, 3.0}, hullCentre{0, -1.6, -3.5};
     std::vector<Mesh> meshes;
-    meshes.push_back(
-        lathe("saucer", 0, saucerCentre, {0, 1, 0}, saucerProfile(5.5, 12 * d), 48 * d));
+    meshes.push_back(lathe("saucer", 0, saucerCentre, {0, 1, 0}, saucerProfile(5.5, d(12)), d(48)));
     meshes.push_back(lathe("neck", 0, {0, -1.0, -1.4}, unit(saucerCentre - Vec{0, -1.0, -1.4}),
-                           capsule(0.5, 5.6, 8 * d, 4), 16 * d));
+                           capsule(0.5, 5.6, d(8), 4), d(16)));
+    meshes.push_back(lathe("hull", 0, hullCentre, {0, 0, 1}, capsule(1.4, 9.5, d(20), 2.2), d(32)));
     meshes.push_back(
-        lathe("hull", 0, hullCentre, {0, 0, 1}, capsule(1.4, 9.5, 20 * d, 2.2), 32 * d));
-    meshes.push_back(
-        lathe("deflector", 2, hullCentre + Vec{0, 0, 4.6}, {0, 0, 1}, disc(0.7, 0.25), 24 * d));
+        lathe("deflector", 2, hullCentre + Vec{0, 0, 4.6}, {0, 0, 1}, disc(0.7, 0.25), d(24)));
     for (int sign : {-1, 1}) {
         std::string side = sign < 0 ? "port" : "starboard";
         Vec nacelle{3.6 * sign, 2.2, -6.0};
         Vec root = hullCentre + Vec{0.5 * sign, 0.6, -1.5};
         meshes.push_back(
-            lathe("nacelle " + side, 1, nacelle, {0, 0, 1}, capsule(0.6, 9.0, 18 * d, 3), 24 * d));
+            lathe("nacelle " + side, 1, nacelle, {0, 0, 1}, capsule(0.6, 9.0, d(18), 3), d(24)));
         meshes.push_back(lathe("bussard " + side, 2, nacelle + Vec{0, 0, 4.35}, {0, 0, 1},
-                               capsule(0.5, 0.5, 6 * d, 2), 24 * d));
+                               capsule(0.5, 0.5, d(6), 2), d(24)));
         Vec top = nacelle + Vec{0, 0, 0.5};
         meshes.push_back(lathe("pylon " + side, 0, 0.5 * (root + top), unit(top - root),
-                               capsule(0.22, std::sqrt(dot(top - root, top - root)), 6 * d, 6),
-                               10 * d));
+                               capsule(0.22, std::sqrt(dot(top - root, top - root)), d(6), 6),
+                               d(10)));
     }
     // The ship turns about its own middle.
     for (Mesh& mesh : meshes)
@@ -296,11 +299,13 @@ Rgba hullPicture(int x, int y) {
     return {shade, shade, (unsigned char)(shade + 6), 255};
 }
 
-// Bands across the length: long runs of equal pixels, which run-length encoding packs well.
-Rgba nacellePicture(int, int y) {
+// Glowing bands across the length and seams along it: long runs of equal pixels between short
+// stretches of changing ones, so the run-length file holds both kinds of packet.
+Rgba nacellePicture(int x, int y) {
     if (y % 16 < 3) return {140, 200, 255, 255};
-    if (y % 16 == 8) return {60, 70, 90, 255};
-    return {150, 156, 170, 255};
+    if (y % 16 == 8 || x % 32 == 0) return {60, 70, 90, 255};
+    unsigned char shade = (unsigned char)(150 + (x * 7 + y * 3) % 5 * (x % 32 < 6));
+    return {shade, (unsigned char)(shade + 6), (unsigned char)(shade + 20), 255};
 }
 
 // Red in the upper half of the side, green in the lower (v runs down the pillar); bands across the
@@ -313,15 +318,19 @@ Rgba pillarPicture(int, int y) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        fprintf(stderr, "usage: make_model starship|pillar DIR [DETAIL]\n");
+        fprintf(stderr, "usage: make_model starship|pillar|textures DIR [TRIANGLES|SIDE]\n");
         return 2;
     }
     std::string kind = argv[1], dir = std::string(argv[2]) + "/";
     if (kind == "starship") {
-        writeModel(dir + "enterprise.txt", starship(argc > 3 ? atoi(argv[3]) : 1),
+        writeModel(dir + "enterprise.txt", starship(argc > 3 ? atoi(argv[3]) : kSampleTriangles),
                    kStarshipMaterials);
         writeTga(dir + "hull.tga", 128, 128, 24, false, hullPicture);
         writeTga(dir + "nacelle.tga", 64, 64, 32, true, nacellePicture);
+    } else if (kind == "textures" && argc > 3) {
+        int side = atoi(argv[3]);
+        writeTga(dir + "hull-" + argv[3] + ".tga", side, side, 24, false, hullPicture);
+        writeTga(dir + "nacelle-" + argv[3] + ".tga", side, side, 32, true, nacellePicture);
     } else if (kind == "pillar") {
         writeModel(dir + "enterprise.txt", pillar(), kPillarMaterials);
         writeTga(dir + "pillar.tga", 16, 64, 24, false, pillarPicture);

@@ -1,0 +1,23 @@
+// Shared by the benchmarks: the model sizes, their folders, and a model read into memory.
+#pragma once
+
+#include "../model/model.h"
+
+#include <string>
+
+constexpr int kModelSizes[] = {10000, 100000, 1000000};
+
+// The folder of the model of about `triangles` triangles; its colour maps are relative to it.
+std::string modelFolder(int triangles);
+
+// Enters the model's folder, as the viewer runs in it, and returns the model file's name.
+const char* enterModelFolder(int triangles);
+
+// The model read as buildModelList reads it (normals included), not yet compiled.
+Model readModelFile(const char* path);
+
+// Bytes of the model's arrays while it is in memory.
+double recordBytes(const Model& model);
+
+// A pass over the file with the reader's line reads and scan formats and nothing else.
+void readingFloor(const char* path);

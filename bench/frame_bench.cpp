@@ -1,0 +1,102 @@
+// One frame: the model's display list, beside the same triangles drawn from one vertex buffer
+// with glDrawArrays, the GL's fastest path here, under the same state, view and textures.
+#define GL_GLEXT_PROTOTYPES
+#include "../viewer/viewer.h"
+#include "bench.h"
+
+#include <GL/glut.h>
+#include <benchmark/benchmark.h>
+#include <vector>
+
+namespace {
+
+// The viewer's state and view, on the model of the given size.
+void showModel(int triangles) {
+    enterModelFolder(triangles);
+    viewState = ViewState{};
+    initRenderState();
+    onReshape(250, 250);
+}
+
+void BM_FrameList(benchmark::State& state) {
+    showModel(int(state.range(0)));
+    for (auto _ : state) {
+        drawFrame();
+        glFinish();
+    }
+}
+
+struct Corner {
+    float u, v, nx, ny, nz, x, y, z;
+};
+
+struct MeshRange {
+    GLint first;
+    GLsizei count;
+    GLuint texture;
+    float diffuse[3], emission[4];
+};
+
+void BM_FrameVertexBuffer(benchmark::State& state) {
+    showModel(int(state.range(0)));
+    glDeleteLists(viewState.modelList, 1);
+    Model model = readModelFile("enterprise.txt");
+    std::vector<Corner> corners;
+    std::vector<MeshRange> ranges;
+    for (unsigned i = 0; i < model.meshCount; ++i) {
+        const Mesh& mesh = model.meshes[i];
+        const Material& material = model.materials[mesh.materialIndex];
+        ranges.push_back({GLint(corners.size()),
+                          GLsizei(mesh.triangleCount * 3),
+                          material.textureId,
+                          {material.diffuse[0], material.diffuse[1], material.diffuse[2]},
+                          {material.emissive[0], material.emissive[1], material.emissive[2], 1}});
+        for (unsigned t = 0; t < mesh.triangleCount; ++t)
+            for (int k : mesh.triangles[t].corners)
+                corners.push_back({mesh.texCoords[k].u, mesh.texCoords[k].v,
+                                   mesh.vertexNormals[k].x, mesh.vertexNormals[k].y,
+                                   mesh.vertexNormals[k].z, mesh.vertices[k].x, mesh.vertices[k].y,
+                                   mesh.vertices[k].z});
+    }
+    freeModelData(model);
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(corners.size() * sizeof(Corner)), corners.data(),
+                 GL_STATIC_DRAW);
+    glInterleavedArrays(GL_T2F_N3F_V3F, 0, nullptr);
+    const GLfloat lightPosition[4] = {20, 10, 0, 1};
+    for (auto _ : state) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glLightfv(GL_LIGHT0, GL_POSITION, lightPosition);
+        glPushMatrix();
+        glTranslatef(0, 0, viewState.zoomZ);
+        glRotatef(viewState.pitchDeg, 1, 0, 0);
+        glRotatef(viewState.yawDeg, 0, 1, 0);
+        for (const MeshRange& range : ranges) {
+            glBindTexture(GL_TEXTURE_2D, range.texture);
+            glColor3fv(range.diffuse);
+            glMaterialfv(GL_FRONT, GL_EMISSION, range.emission);
+            glDrawArrays(GL_TRIANGLES, range.first, range.count);
+        }
+        glPopMatrix();
+        glutSwapBuffers();
+        glFinish();
+    }
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glDeleteBuffers(1, &buffer);
+}
+
+void sizes(benchmark::internal::Benchmark* b) {
+    for (int size : kModelSizes)
+        b->Arg(size);
+    b->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+BENCHMARK(BM_FrameList)->Apply(sizes);
+BENCHMARK(BM_FrameVertexBuffer)->Apply(sizes);

@@ -1,0 +1,85 @@
+// Loading: the whole buildModelList beside the reading floor, and its phases one by one.
+#include "bench.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_BuildModelList(benchmark::State& state) {
+    const char* path = enterModelFolder(int(state.range(0)));
+    for (auto _ : state) {
+        GLuint list = 0;
+        buildModelList(list, path);
+        state.PauseTiming();
+        glDeleteLists(list, 1);
+        state.ResumeTiming();
+    }
+}
+
+void BM_ReadingFloor(benchmark::State& state) {
+    const char* path = enterModelFolder(int(state.range(0)));
+    for (auto _ : state)
+        readingFloor(path);
+}
+
+// Reading includes each mesh's normals, as the reader runs them; BM_Normals alone tells them apart.
+void BM_ReadModel(benchmark::State& state) {
+    const char* path = enterModelFolder(int(state.range(0)));
+    double bytes = 0;
+    for (auto _ : state) {
+        Model model = readModelFile(path);
+        state.PauseTiming();
+        bytes = recordBytes(model);
+        freeModelData(model);
+        state.ResumeTiming();
+    }
+    state.counters["records_MB"] = bytes / 1e6;
+}
+
+void BM_Normals(benchmark::State& state) {
+    Model model = readModelFile(enterModelFolder(int(state.range(0))));
+    for (auto _ : state)
+        for (unsigned i = 0; i < model.meshCount; ++i) {
+            computeFaceNormals(model, i);
+            computeVertexNormals(model, i);
+        }
+    freeModelData(model);
+}
+
+void BM_CompileList(benchmark::State& state) {
+    Model model = readModelFile(enterModelFolder(int(state.range(0))));
+    for (auto _ : state) {
+        GLuint list = 0;
+        compileModelList(model, list);
+        state.PauseTiming();
+        glDeleteLists(list, 1);
+        state.ResumeTiming();
+    }
+    freeModelData(model);
+}
+
+void BM_Release(benchmark::State& state) {
+    const char* path = enterModelFolder(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Model model = readModelFile(path);
+        state.ResumeTiming();
+        freeModelData(model);
+    }
+}
+
+void sizes(benchmark::internal::Benchmark* b) {
+    for (int size : kModelSizes)
+        b->Arg(size);
+    b->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+BENCHMARK(BM_BuildModelList)->Apply(sizes);
+BENCHMARK(BM_ReadingFloor)->Apply(sizes);
+BENCHMARK(BM_ReadModel)->Apply(sizes);
+BENCHMARK(BM_Normals)->Apply(sizes);
+BENCHMARK(BM_CompileList)->Apply(sizes);
+// Each run needs a model read afresh, so a few runs are enough.
+BENCHMARK(BM_Release)->Apply(sizes)->Iterations(5);

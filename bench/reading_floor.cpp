@@ -1,0 +1,71 @@
+// The reading floor: the model reader's own line reads and scan formats over the whole layout,
+// with no allocation, no normals, no texture and no GL. The whole load is measured against it.
+#include "bench.h"
+
+#include <cctype>
+
+namespace {
+
+constexpr int kLineSize = 80;
+
+// The reader's line read: at most 79 characters, carriage returns dropped.
+bool readLine(FILE* file, char (&line)[kLineSize]) {
+    int length = 0;
+    while (length < kLineSize - 1) {
+        int c = getc_unlocked(file);
+        if (c == EOF) break;
+        if (c == '\r') continue;
+        line[length++] = char(c);
+        if (c == '\n') break;
+    }
+    line[length] = '\0';
+    return length > 0;
+}
+
+const char* skipWord(const char* text) {
+    while (isspace((unsigned char)*text))
+        ++text;
+    while (*text && !isspace((unsigned char)*text))
+        ++text;
+    return text;
+}
+
+int scanCount(const char* line) {
+    int count = 0;
+    sscanf(line, "%i", &count);
+    return count;
+}
+
+} // namespace
+
+void readingFloor(const char* path) {
+    FILE* file = fopen(path, "r");
+    char line[kLineSize];
+    for (int i = 0; i < 6; ++i)
+        readLine(file, line);
+    int meshes = 0, flags = 0, material = 0, bone = 0, corner[3], normal[3], group = 0;
+    float x, y, z, u, v;
+    sscanf(skipWord(line), "%i", &meshes);
+    for (int m = 0; m < meshes; ++m) {
+        readLine(file, line);
+        sscanf(skipWord(line), "%i %i", &flags, &material);
+        readLine(file, line);
+        for (int i = scanCount(line); i > 0 && readLine(file, line); --i)
+            sscanf(line, "%i %f %f %f %f %f %i", &flags, &x, &y, &z, &u, &v, &bone);
+        readLine(file, line);
+        for (int i = scanCount(line); i > 0 && readLine(file, line); --i) {
+        }
+        readLine(file, line);
+        for (int i = scanCount(line); i > 0 && readLine(file, line); --i)
+            sscanf(line, "%i %i %i %i %i %i %i %i", &flags, &corner[0], &corner[1], &corner[2],
+                   &normal[0], &normal[1], &normal[2], &group);
+    }
+    readLine(file, line);
+    readLine(file, line);
+    int materials = 0;
+    sscanf(skipWord(line), "%i", &materials);
+    float colour[3];
+    for (int k = 0; k < materials * 9 && readLine(file, line); ++k)
+        if (k % 9 == 2 || k % 9 == 4) sscanf(line, "%f %f %f", &colour[0], &colour[1], &colour[2]);
+    fclose(file);
+}
