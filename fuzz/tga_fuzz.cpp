@@ -24,7 +24,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (ftruncate(memoryFile, 0) != 0 || pwrite(memoryFile, data, size, 0) != ssize_t(size))
         abort();
-    for (unsigned flags : {1u, TEX_ALPHA, TEX_LUMINANCE}) {
+    // The flags matter to greyscale images only; the input's last byte picks them.
+    const unsigned choices[] = {1u, TEX_ALPHA, TEX_LUMINANCE};
+    unsigned flags = size > 0 ? choices[data[size - 1] % 3] : 1u;
+    {
         TgaImage image{};
         int result = readTga(memoryPath.c_str(), image, flags);
         if (result == 1 && !image.pixels) abort();

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The Debian package as a user gets it: made by CPack from the build folder, unpacked into a
+# scratch root, and the installed viewer started in the installed sample folder under Xvfb.
+#   package_test.sh BUILD_FOLDER
+set -euo pipefail
+
+build=$(realpath "$1")
+work=$(mktemp -d /tmp/brontavel-package-XXXXXX)
+xvfb='' viewer=''
+trap '[ -n "$viewer" ] && kill "$viewer" 2>/dev/null; [ -n "$xvfb" ] && kill "$xvfb"; rm -rf "$work"' EXIT
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >cpack.log 2>&1) ||
+    { cat "$work/cpack.log"; fail "cpack"; }
+deb=$(ls "$work"/package/*.deb)
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for package in libopengl0 libglx0 libglu1 libglut3 libgl1-mesa-dri libstb0; do
+    grep -q "$package" <<<"$depends" || fail "no dependency on $package"
+done
+dpkg -x "$deb" "$work/root"
+installed=$work/root/usr
+[ -s "$installed/share/man/man1/brontavel.1" ] || fail "no manual page"
+man -l "$installed/share/man/man1/brontavel.1" 2>/dev/null | grep -q 'File Not Found : enterprise.txt' ||
+    fail "the manual page does not read"
+
+source "$(dirname "$0")/sanitizer_env.sh"
+viewer_sanitizer_env "$installed/bin/brontavel"
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$work/display")"
+(cd "$installed/share/brontavel" && exec env "${viewer_env[@]}" "$installed/bin/brontavel" >"$work/out" 2>&1) &
+viewer=$!
+window=$(timeout 30 xdotool search --sync --name '^Brontavel$' | head -n 1) || fail "no window"
+sleep 1
+xdotool key --window "$window" Escape 2>/dev/null || true
+status=0
+timeout 30 tail --pid="$viewer" -f /dev/null || fail "the viewer did not quit"
+wait "$viewer" || status=$?
+viewer=''
+[ "$status" = 0 ] || { cat "$work/out"; fail "exit status $status"; }
+grep -q '^freed mesh 9$' "$work/out" || { cat "$work/out"; fail "the sample model was not read"; }
+grep -q ' - ' "$work/out" && { cat "$work/out"; fail "a colour map was refused"; }
+echo "PASS: package $(basename "$deb")"
