@@ -131,29 +131,28 @@ void buildModelList(GLuint& listVariable, const char* path) {
 
 // A section cut short by the end of the file keeps what was read: its count becomes that number,
 // and the element being read counts when at least its first line was.
+template <typename ReadElement>
+void readSection(ModelFile& file, Model& model, unsigned& count, ReadElement readElement) {
+    for (unsigned i = 0; i < count; ++i) {
+        unsigned long before = file.linesRead;
+        if (!readElement(file, model, i)) {
+            count = file.linesRead > before ? i + 1 : i;
+            return;
+        }
+    }
+}
+
 void readModel(ModelFile& file, Model& model) {
     char line[kLineSize];
     for (int i = 0; i < kHeaderLines; ++i)
         if (!readLine(file, line)) return;
     model.meshCount = boundedCount(file, scanKeywordCount(line));
     model.meshes = allocArray<Mesh>(model.meshCount);
-    for (unsigned i = 0; i < model.meshCount; ++i) {
-        unsigned long before = file.linesRead;
-        if (!readMesh(file, model, i)) {
-            model.meshCount = file.linesRead > before ? i + 1 : i;
-            return;
-        }
-    }
+    readSection(file, model, model.meshCount, readMesh);
     if (!skipLine(file) || !readLine(file, line)) return;
     model.materialCount = boundedCount(file, scanKeywordCount(line));
     model.materials = allocArray<Material>(model.materialCount);
-    for (unsigned i = 0; i < model.materialCount; ++i) {
-        unsigned long before = file.linesRead;
-        if (!readMaterial(file, model, i)) {
-            model.materialCount = file.linesRead > before ? i + 1 : i;
-            return;
-        }
-    }
+    readSection(file, model, model.materialCount, readMaterial);
 }
 
 // The sections run even after the file has ended, reading nothing, so the mesh being read still

@@ -63,6 +63,14 @@ press() {
     sleep 0.5
 }
 
+# drag BUTTON FROM_Y TO_Y: a vertical drag in two steps down the window's middle.
+drag() {
+    xdotool mousemove --window "$window" 125 "$2" mousedown "$1" \
+        mousemove --window "$window" 125 $((($2 + $3) / 2)) mousemove --window "$window" 125 "$3" \
+        mouseup "$1"
+    sleep 0.5
+}
+
 size_of_window() {
     xdotool getwindowgeometry "$window" | awk '/Geometry/ { print $2 }'
 }
@@ -163,18 +171,12 @@ drags)
     # than seen from above, or from farther away.
     start_viewer "$(pillar_folder)"
     capture side
-    xdotool mousemove --window "$window" 125 60 mousedown 1 \
-        mousemove --window "$window" 125 100 mousemove --window "$window" 125 150 mouseup 1
-    sleep 0.5
+    drag 1 60 150
     capture above
     check "$(coverage above) < 0.6 * $(coverage side)" "a left drag down tips the pillar over"
-    xdotool mousemove --window "$window" 125 60 mousedown 1 \
-        mousemove --window "$window" 125 20 mousemove --window "$window" 125 -30 mouseup 1
-    sleep 0.5
+    drag 1 60 -30
     capture back
-    xdotool mousemove --window "$window" 125 200 mousedown 3 \
-        mousemove --window "$window" 125 150 mousemove --window "$window" 125 100 mouseup 3
-    sleep 0.5
+    drag 3 200 100
     capture far
     check "$(coverage far) < 0.5 * $(coverage back)" "a right drag up moves the pillar away"
     press Escape
