@@ -1,6 +1,6 @@
 // Writes the fuzzers' seed inputs: the test fixtures' kinds of model and TGA file, made by the
 // same code the tests use. The sample model, the pillar and the real files are added by fuzz/run.
-//   make_corpus DIR    writes DIR/model/ and DIR/tga/
+//   make_corpus DIR    writes DIR/model/, DIR/tga/ and DIR/scan/
 #include "../tests/fixtures.h"
 #include "../tests/model_text.h"
 
@@ -47,6 +47,16 @@ void writeTgas(const std::string& dir) {
     write(dir + "/colour-mapped.tga", makeTga(1, 8, 2, 2, std::string(4, '\0')));
 }
 
+// Number lines as the exporter writes them, and a few it does not.
+void writeLines(const std::string& dir) {
+    const char* lines[] = {"1225\n", "0 -4.212261 13.478918 1.318724 0.346108 0.860873 -1\r\n",
+                           "0 31 18 16 31 18 16 1\n", "0 010 0x8 08 -0 +5 2147483647 1\n",
+                           "0 1e5 .5 5. -.5 inf -1\n"};
+    int n = 0;
+    for (const char* line : lines)
+        write(dir + "/line-" + std::to_string(n++) + ".txt", line);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -57,7 +67,9 @@ int main(int argc, char** argv) {
     std::string dir = argv[1];
     mkdir((dir + "/model").c_str(), 0755);
     mkdir((dir + "/tga").c_str(), 0755);
+    mkdir((dir + "/scan").c_str(), 0755);
     writeModels(dir + "/model");
     writeTgas(dir + "/tga");
+    writeLines(dir + "/scan");
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "model.h"
 
 #include "../texture/texture.h"
+#include "simple_scan.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -74,17 +75,43 @@ const char* skipWord(const char* text) {
     return text;
 }
 
-// "Meshes: 7" and "Materials: 3": a keyword, then the count.
-unsigned scanKeywordCount(const char* line) {
-    int count = 0;
-    sscanf(skipWord(line), "%i", &count);
-    return unsigned(count);
+// Each number line is first tried on the fast path; what it does not take goes to sscanf, so the
+// stored values are always exactly those of the scan format.
+int scanInteger(const char* line) {
+    int value = 0;
+    if (!scanSimpleLine(line, "i", &value, nullptr)) sscanf(line, "%i", &value);
+    return value;
 }
 
 unsigned scanCount(const char* line) {
-    int count = 0;
-    sscanf(line, "%i", &count);
-    return unsigned(count);
+    return unsigned(scanInteger(line));
+}
+
+void scanVertex(const char* line, Vector3& p, TexCoord& t) {
+    int ints[2] = {};
+    float floats[5] = {p.x, p.y, p.z, t.u, t.v};
+    if (scanSimpleLine(line, "ifffffi", ints, floats)) {
+        p = Vector3{floats[0], floats[1], floats[2]};
+        t = TexCoord{floats[3], floats[4]};
+        return;
+    }
+    sscanf(line, "%i %f %f %f %f %f %i", &ints[0], &p.x, &p.y, &p.z, &t.u, &t.v, &ints[1]);
+}
+
+// "Meshes: 7" and "Materials: 3": a keyword, then the count.
+unsigned scanKeywordCount(const char* line) {
+    return scanCount(skipWord(line));
+}
+
+void scanTriangle(const char* line, Triangle& triangle) {
+    int fields[8] = {};
+    if (scanSimpleLine(line, "iiiiiiii", fields, nullptr)) {
+        triangle = Triangle{{fields[1], fields[2], fields[3]}};
+        return;
+    }
+    int* c = triangle.corners;
+    sscanf(line, "%i %i %i %i %i %i %i %i", &fields[0], &c[0], &c[1], &c[2], &fields[4], &fields[5],
+           &fields[6], &fields[7]);
 }
 
 bool cornersInMesh(const Triangle& triangle, const Mesh& mesh) {
@@ -187,10 +214,7 @@ bool readMeshVertices(ModelFile& file, Model& model, unsigned meshIndex) {
             mesh.vertexCount = i;
             return false;
         }
-        int flags = 0, bone = 0;
-        Vector3& p = mesh.vertices[i];
-        TexCoord& t = mesh.texCoords[i];
-        sscanf(line, "%i %f %f %f %f %f %i", &flags, &p.x, &p.y, &p.z, &t.u, &t.v, &bone);
+        scanVertex(line, mesh.vertices[i], mesh.texCoords[i]);
     }
     return true;
 }
@@ -199,8 +223,7 @@ bool readMeshVertices(ModelFile& file, Model& model, unsigned meshIndex) {
 bool skipMeshNormals(ModelFile& file) {
     char line[kLineSize];
     if (!readLine(file, line)) return false;
-    int count = 0;
-    sscanf(line, "%i", &count);
+    int count = scanInteger(line);
     for (int i = 0; i < count; ++i)
         if (!skipLine(file)) return false;
     return true;
@@ -217,11 +240,8 @@ bool readMeshTriangles(ModelFile& file, Model& model, unsigned meshIndex) {
         mesh.triangles = allocArray<Triangle>(count);
         unsigned kept = 0;
         for (unsigned j = 0; j < count && readLine(file, line); ++j) {
-            int flags = 0, normals[3] = {}, smoothingGroup = 0;
             Triangle triangle{};
-            int* c = triangle.corners;
-            sscanf(line, "%i %i %i %i %i %i %i %i", &flags, &c[0], &c[1], &c[2], &normals[0],
-                   &normals[1], &normals[2], &smoothingGroup);
+            scanTriangle(line, triangle);
             if (cornersInMesh(triangle, mesh))
                 mesh.triangles[kept++] = triangle;
             else

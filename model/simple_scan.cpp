@@ -1,0 +1,81 @@
+// The exporter's number lines, converted without the C library's scan: the reader's largest cost
+// on a big model. Only forms whose conversion is certain to match sscanf's are taken.
+#include "simple_scan.h"
+
+#include <charconv>
+
+namespace {
+
+// The blanks of the C locale, which sscanf skips before each conversion.
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// An optional sign, then 0 alone or up to nine digits without a leading 0: a leading 0 would make
+// "%i" octal, and nine digits cannot overflow an int.
+bool scanInteger(const char*& p, int& value) {
+    constexpr int kMaxDigits = 9;
+    bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    if (!isDigit(*p) || (*p == '0' && isDigit(p[1]))) return false;
+    int digits = 0, magnitude = 0;
+    while (isDigit(*p) && digits < kMaxDigits) {
+        magnitude = magnitude * 10 + (*p++ - '0');
+        ++digits;
+    }
+    if (isDigit(*p)) return false;
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+// An optional sign, digits with at most one point, at least one digit, no exponent; from_chars
+// then rounds correctly, as the C library's conversion does. Thirty digits before the point
+// cannot overflow a float.
+bool scanReal(const char*& p, float& value) {
+    constexpr int kMaxWholeDigits = 30;
+    if (*p == '+' && *++p == '-') return false;
+    const char* start = p;
+    if (*p == '-') ++p;
+    int whole = 0, fraction = 0;
+    while (isDigit(*p))
+        ++p, ++whole;
+    if (*p == '.') {
+        ++p;
+        while (isDigit(*p))
+            ++p, ++fraction;
+    }
+    if (whole + fraction == 0 || whole > kMaxWholeDigits) return false;
+    float converted;
+    auto result = std::from_chars(start, p, converted, std::chars_format::fixed);
+    if (result.ec != std::errc() || result.ptr != p) return false;
+    value = converted;
+    return true;
+}
+
+} // namespace
+
+bool scanSimpleLine(const char* line, const char* kinds, int* ints, float* floats) {
+    constexpr int kMaxFields = 8;
+    int intValues[kMaxFields], intCount = 0, floatCount = 0;
+    float floatValues[kMaxFields];
+    const char* p = line;
+    for (const char* kind = kinds; *kind; ++kind) {
+        while (isBlank(*p))
+            ++p;
+        bool converted = *kind == 'i' ? scanInteger(p, intValues[intCount++])
+                                      : scanReal(p, floatValues[floatCount++]);
+        if (!converted || (*p && !isBlank(*p))) return false;
+    }
+    while (isBlank(*p))
+        ++p;
+    if (*p) return false;
+    for (int i = 0; i < intCount; ++i)
+        ints[i] = intValues[i];
+    for (int i = 0; i < floatCount; ++i)
+        floats[i] = floatValues[i];
+    return true;
+}

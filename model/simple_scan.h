@@ -1,0 +1,10 @@
+// A fast path for the reader's number lines: what the exporter writes (plain decimals and blanks)
+// is converted directly, exactly as sscanf would store it; anything else is left to sscanf.
+#pragma once
+
+// Converts a line made only of blanks and the fields `kinds` describes, in order: 'i' a decimal
+// integer as "%i" reads it (no leading 0, at most 9 digits), 'f' a decimal real as "%f" reads it
+// (no exponent, at most 30 digits before the point). On success every field is stored, integers
+// into `ints` and reals into `floats` in their order, and true is returned; otherwise nothing is
+// stored and the caller scans the line with sscanf.
+bool scanSimpleLine(const char* line, const char* kinds, int* ints, float* floats);

@@ -1,0 +1,140 @@
+// The reader's fast path against sscanf itself: whenever the fast path takes a line, sscanf with
+// the reader's format must convert every field and store the very same bits.
+#include "../model/simple_scan.h"
+#include "scan_check.h"
+
+#include <cmath>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+// Every line of a file, cut at 79 characters as the reader's line reads are.
+std::vector<std::string> fileLines(const std::string& path) {
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line))
+        lines.push_back(line.substr(0, 78) + "\n");
+    return lines;
+}
+
+// Lines of numbers in every form the scan formats treat specially, and some they do not take.
+std::string randomLine(std::mt19937& random) {
+    static const char* const tokens[] = {"0",
+                                         "-0",
+                                         "+0",
+                                         "7",
+                                         "+7",
+                                         "-7",
+                                         "007",
+                                         "08",
+                                         "0x1f",
+                                         "0X7fffffff",
+                                         "2147483647",
+                                         "-2147483648",
+                                         "99999999999",
+                                         "123456789",
+                                         "1234567890",
+                                         "0.5",
+                                         ".5",
+                                         "5.",
+                                         "-.5",
+                                         "+.5",
+                                         "-",
+                                         "+",
+                                         ".",
+                                         "+-1",
+                                         "-+1",
+                                         "--1",
+                                         "inf",
+                                         "-nan",
+                                         "1e5",
+                                         "1.5e-3",
+                                         "5e",
+                                         "0x1p3",
+                                         "1.2.3",
+                                         "x",
+                                         "0.000000",
+                                         "-0.000000",
+                                         "123456789012345678901234567890.5",
+                                         "1234567890123456789012345678901.5",
+                                         "0.00000000000000000000000000000000000000000001",
+                                         "3.4028235e38",
+                                         "340282350000000000000000000000000000000.0",
+                                         "0.1234567890123456789"};
+    static const char* const blanks[] = {" ", " ", "  ", "\t", "\v", "\r", ""};
+    std::string line = blanks[random() % 3];
+    int fields = 1 + int(random() % 9);
+    for (int i = 0; i < fields; ++i) {
+        if (i) line += blanks[random() % 7];
+        switch (random() % 4) {
+        case 0:
+            line += tokens[random() % (sizeof tokens / sizeof *tokens)];
+            break;
+        case 1:
+            line += std::to_string(int(random() % 2000000) - 1000000);
+            break;
+        default: {
+            char number[64];
+            std::uniform_real_distribution<double> exponent(-45, 39);
+            double value = std::pow(10.0, exponent(random)) * (random() % 2 ? 1 : -1);
+            snprintf(number, sizeof number, random() % 2 ? "%.6f" : "%.12f", value);
+            line += number;
+        }
+        }
+    }
+    line += random() % 5 ? "\n" : (random() % 2 ? " \n" : " tail\n");
+    return line.substr(0, 79);
+}
+
+} // namespace
+
+TEST(SimpleScan, AgreesWithSscanfOnRandomAndAdversarialLines) {
+    std::mt19937 random(7);
+    int taken = 0;
+    for (int i = 0; i < 300000; ++i) {
+        std::string line = randomLine(random);
+        ASSERT_TRUE(scanAgrees(line.c_str())) << "line: " << line;
+        taken += scanTakes(line.c_str());
+    }
+    EXPECT_GT(taken, 1000) << "the fast path took too few lines to be tested";
+}
+
+// Every line the exporter's layout holds, from the sample and from the real exporter files: the
+// same records both ways, and the number lines all on the fast path.
+TEST(SimpleScan, AgreesWithSscanfOnEveryLineOfRealModels) {
+    std::vector<std::string> files = {std::string(BRONTAVEL_SOURCE) + "/assets/enterprise.txt"};
+    std::string shared = std::string(BRONTAVEL_FIXTURES) + "/ms3d/";
+    for (const char* name : {"scorched-bat/bat.txt", "scorched-eagle2/eagle2.txt",
+                             "sm-midi-vivid-3d/_Down Tap Note.txt"})
+        if (std::ifstream(shared + name)) files.push_back(shared + name);
+    if (files.size() == 1)
+        std::cout << "no " << shared << " here: the real exporter files skipped\n";
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        int numberLines = 0, taken = 0;
+        for (const std::string& line : fileLines(file)) {
+            ASSERT_TRUE(scanAgrees(line.c_str())) << "line: " << line;
+            // Count, vertex and triangle lines: one integer; an integer, five reals and an
+            // integer; eight integers.
+            std::istringstream words(line);
+            std::vector<std::string> w;
+            for (std::string word; words >> word;)
+                w.push_back(word);
+            auto integer = [](const std::string& word) {
+                return word.find('.') == std::string::npos;
+            };
+            bool numbers = line.find_first_not_of("0123456789-. \r\n") == std::string::npos &&
+                           ((w.size() == 1 && integer(w[0])) ||
+                            (w.size() == 7 && integer(w[0]) && integer(w[6])) ||
+                            (w.size() == 8 && line.find('.') == std::string::npos));
+            numberLines += numbers;
+            taken += numbers && scanTakes(line.c_str());
+        }
+        EXPECT_EQ(taken, numberLines);
+    }
+}
