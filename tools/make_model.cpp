@@ -135,14 +135,14 @@ std::vector<Mesh> starship(int triangles) {
                            capsule(0.5, 5.6, d(8), 4), d(16)));
     meshes.push_back(lathe("hull", 0, hullCentre, {0, 0, 1}, capsule(1.4, 9.5, d(20), 2.2), d(32)));
     meshes.push_back(
-        lathe("deflector", 2, hullCentre + Vec{0, 0, 4.6}, {0, 0, 1}, disc(0.7, 0.25), d(24)));
+        lathe("dish", 2, hullCentre + Vec{0, 0, 4.6}, {0, 0, 1}, disc(0.7, 0.25), d(24)));
     for (int sign : {-1, 1}) {
         std::string side = sign < 0 ? "port" : "starboard";
         Vec nacelle{3.6 * sign, 2.2, -6.0};
         Vec root = hullCentre + Vec{0.5 * sign, 0.6, -1.5};
         meshes.push_back(
             lathe("nacelle " + side, 1, nacelle, {0, 0, 1}, capsule(0.6, 9.0, d(18), 3), d(24)));
-        meshes.push_back(lathe("bussard " + side, 2, nacelle + Vec{0, 0, 4.35}, {0, 0, 1},
+        meshes.push_back(lathe("intake " + side, 2, nacelle + Vec{0, 0, 4.35}, {0, 0, 1},
                                capsule(0.5, 0.5, d(6), 2), d(24)));
         Vec top = nacelle + Vec{0, 0, 0.5};
         meshes.push_back(lathe("pylon " + side, 0, 0.5 * (root + top), unit(top - root),
