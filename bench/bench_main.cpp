@@ -1,5 +1,4 @@
 // The benchmarks run under a real GL context: one freeglut window, as the viewer opens.
-#include "../viewer/viewer.h"
 #include "bench.h"
 
 #include <GL/glut.h>

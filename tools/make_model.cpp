@@ -4,6 +4,8 @@
 //   make_model pillar DIR                a tall textured cylinder that looks the same as it
 //                                        spins, for tests that compare pictures
 //   make_model textures DIR SIDE         the sample's two maps at SIDE x SIDE pixels
+//   make_model obj DIR TRIANGLES         the starship as Wavefront OBJ, starship.obj, for
+//                                        measuring other viewers on the same mesh
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -222,6 +224,29 @@ void writeModel(const std::string& path, const std::vector<Mesh>& meshes,
     fclose(out);
 }
 
+// The same meshes as OBJ: positions, texture coordinates and normals indexed alike.
+void writeObj(const std::string& path, const std::vector<Mesh>& meshes) {
+    FILE* out = fopen(path.c_str(), "w");
+    if (!out) {
+        perror(path.c_str());
+        exit(1);
+    }
+    size_t base = 1;
+    for (const Mesh& mesh : meshes) {
+        fprintf(out, "o %s\n", mesh.name.c_str());
+        for (const Vertex& v : mesh.vertices)
+            fprintf(out, "v %.6f %.6f %.6f\nvt %.6f %.6f\n", v.position.x, v.position.y,
+                    v.position.z, v.u, v.v);
+        for (const Vec& n : smoothNormals(mesh)) fprintf(out, "vn %.6f %.6f %.6f\n", n.x, n.y, n.z);
+        for (const auto& t : mesh.triangles) {
+            size_t a = base + t[0], b = base + t[1], c = base + t[2];
+            fprintf(out, "f %zu/%zu/%zu %zu/%zu/%zu %zu/%zu/%zu\n", a, a, a, b, b, b, c, c, c);
+        }
+        base += mesh.vertices.size();
+    }
+    fclose(out);
+}
+
 using Rgba = std::array<unsigned char, 4>;
 using Picture = std::function<Rgba(int x, int y)>;
 
@@ -327,6 +352,8 @@ int main(int argc, char** argv) {
                    kStarshipMaterials);
         writeTga(dir + "hull.tga", 128, 128, 24, false, hullPicture);
         writeTga(dir + "nacelle.tga", 64, 64, 32, true, nacellePicture);
+    } else if (kind == "obj" && argc > 3) {
+        writeObj(dir + "starship.obj", starship(atoi(argv[3])));
     } else if (kind == "textures" && argc > 3) {
         int side = atoi(argv[3]);
         writeTga(dir + "hull-" + argv[3] + ".tga", side, side, 24, false, hullPicture);
