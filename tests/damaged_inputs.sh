@@ -238,14 +238,15 @@ run_case() {
 run_worker() {
     local index=$1 workers=$2 display_file=$work/display-$1 i=0 dir
     Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-    local xvfb=$!
+    xvfb=$!
+    # The worker runs in a subshell of its own: its server goes with it, however it ends.
+    trap 'kill $xvfb 2>/dev/null || true' EXIT
     for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.05; done
     export DISPLAY=":$(cat "$display_file")"
     for dir in "$cases"/*/; do
         [ $((i % workers)) = "$index" ] && run_case "${dir%/}"
         i=$((i + 1))
     done >"$work/failures-$index"
-    kill "$xvfb"
 }
 
 make_cut_cases
