@@ -89,7 +89,7 @@ unsigned scanCount(const char* line) {
 
 void scanVertex(const char* line, Vector3& p, TexCoord& t) {
     int ints[2] = {};
-    float floats[5] = {p.x, p.y, p.z, t.u, t.v};
+    float floats[5];
     if (scanSimpleLine(line, "ifffffi", ints, floats)) {
         p = Vector3{floats[0], floats[1], floats[2]};
         t = TexCoord{floats[3], floats[4]};

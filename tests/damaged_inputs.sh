@@ -8,6 +8,7 @@ set -euo pipefail
 
 brontavel=$(realpath "$1") make_model=$(realpath "$2") assets=$(realpath "$3")
 source "$(dirname "$0")/sanitizer_env.sh"
+source "$(dirname "$0")/../tools/virtual_display.sh"
 viewer_sanitizer_env "$brontavel"
 work=$(mktemp -d /tmp/brontavel-damaged-XXXXXX)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -237,12 +238,9 @@ run_case() {
 # A worker: an X server of its own, and every n-th case.
 run_worker() {
     local index=$1 workers=$2 display_file=$work/display-$1 i=0 dir
-    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-    xvfb=$!
+    start_virtual_display "$display_file"
     # The worker runs in a subshell of its own: its server goes with it, however it ends.
-    trap 'kill $xvfb 2>/dev/null || true' EXIT
-    for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.05; done
-    export DISPLAY=":$(cat "$display_file")"
+    trap 'kill $virtual_display_pid 2>/dev/null || true' EXIT
     for dir in "$cases"/*/; do
         [ $((i % workers)) = "$index" ] && run_case "${dir%/}"
         i=$((i + 1))

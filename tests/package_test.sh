@@ -29,10 +29,9 @@ man -l "$installed/share/man/man1/brontavel.1" 2>/dev/null | grep -q 'File Not F
 
 source "$(dirname "$0")/sanitizer_env.sh"
 viewer_sanitizer_env "$installed/bin/brontavel"
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
+source "$(dirname "$0")/../tools/virtual_display.sh"
+start_virtual_display "$work/display" || fail "Xvfb did not start"
+xvfb=$virtual_display_pid
 (cd "$installed/share/brontavel" && exec env "${viewer_env[@]}" "$installed/bin/brontavel" >"$work/out" 2>&1) &
 viewer=$!
 window=$(timeout 30 xdotool search --sync --name '^Brontavel$' | head -n 1) || fail "no window"

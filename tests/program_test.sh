@@ -8,6 +8,7 @@ case_name=$1 brontavel=$(realpath "$2") make_model=$(realpath "$3") assets=$(rea
 work=$(mktemp -d /tmp/brontavel-program-XXXXXX)
 xvfb_pid='' viewer_pid=''
 source "$(dirname "$0")/sanitizer_env.sh"
+source "$(dirname "$0")/../tools/virtual_display.sh"
 viewer_sanitizer_env "$brontavel"
 convert=$(command -v convert-im6.q16 || command -v convert)
 
@@ -26,14 +27,8 @@ fail() {
 
 # An X server of this case's own, so that no other test's input reaches this window.
 start_x() {
-    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -s "$work/display" ] && break
-        sleep 0.05
-    done
-    [ -s "$work/display" ] || fail "Xvfb did not start"
-    export DISPLAY=":$(cat "$work/display")"
+    start_virtual_display "$work/display" || fail "Xvfb did not start"
+    xvfb_pid=$virtual_display_pid
 }
 
 # Starts the viewer in folder $1 and waits for its window.
