@@ -1,6 +1,8 @@
 // Loading: the whole buildModelList beside the reading floor, and its phases one by one.
 #include "bench.h"
 
+#include "../model/simple_scan.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -68,6 +70,13 @@ void BM_Release(benchmark::State& state) {
     }
 }
 
+// The plain reader beside the fast one: the same loads with every number line sent to sscanf.
+template <void (*measure)(benchmark::State&)> void withoutFastPath(benchmark::State& state) {
+    fastPathEnabled = false;
+    measure(state);
+    fastPathEnabled = true;
+}
+
 void sizes(benchmark::internal::Benchmark* b) {
     for (int size : kModelSizes)
         b->Arg(size);
@@ -79,6 +88,8 @@ void sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_BuildModelList)->Apply(sizes);
 BENCHMARK(BM_ReadingFloor)->Apply(sizes);
 BENCHMARK(BM_ReadModel)->Apply(sizes);
+BENCHMARK(withoutFastPath<BM_BuildModelList>)->Name("BM_SscanfBuildModelList")->Apply(sizes);
+BENCHMARK(withoutFastPath<BM_ReadModel>)->Name("BM_SscanfReadModel")->Apply(sizes);
 BENCHMARK(BM_Normals)->Apply(sizes);
 BENCHMARK(BM_CompileList)->Apply(sizes);
 // Each run needs a model read afresh, so a few runs are enough.

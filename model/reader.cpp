@@ -77,9 +77,13 @@ const char* skipWord(const char* text) {
 
 // Each number line is first tried on the fast path; what it does not take goes to sscanf, so the
 // stored values are always exactly those of the scan format.
+bool scanFast(const char* line, const char* kinds, int* ints, float* floats) {
+    return fastPathEnabled && scanSimpleLine(line, kinds, ints, floats);
+}
+
 int scanInteger(const char* line) {
     int value = 0;
-    if (!scanSimpleLine(line, "i", &value, nullptr)) sscanf(line, "%i", &value);
+    if (!scanFast(line, "i", &value, nullptr)) sscanf(line, "%i", &value);
     return value;
 }
 
@@ -90,7 +94,7 @@ unsigned scanCount(const char* line) {
 void scanVertex(const char* line, Vector3& p, TexCoord& t) {
     int ints[2] = {};
     float floats[5];
-    if (scanSimpleLine(line, "ifffffi", ints, floats)) {
+    if (scanFast(line, "ifffffi", ints, floats)) {
         p = Vector3{floats[0], floats[1], floats[2]};
         t = TexCoord{floats[3], floats[4]};
         return;
@@ -105,7 +109,7 @@ unsigned scanKeywordCount(const char* line) {
 
 void scanTriangle(const char* line, Triangle& triangle) {
     int fields[8] = {};
-    if (scanSimpleLine(line, "iiiiiiii", fields, nullptr)) {
+    if (scanFast(line, "iiiiiiii", fields, nullptr)) {
         triangle = Triangle{{fields[1], fields[2], fields[3]}};
         return;
     }

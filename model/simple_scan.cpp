@@ -2,6 +2,7 @@
 // on a big model. Only forms whose conversion is certain to match sscanf's are taken.
 #include "simple_scan.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -32,24 +33,44 @@ bool scanInteger(const char*& p, int& value) {
     return true;
 }
 
-// An optional sign, digits with at most one point, at least one digit, no exponent; from_chars
-// then rounds correctly, as the C library's conversion does. Thirty digits before the point
-// cannot overflow a float.
+// A decimal whose digits make an integer m ≤ 2^24 with k ≤ 10 digits after the point is m / 10^k
+// with both exact in a float, so the one correctly rounded division gives the correctly rounded
+// value; the exporter's six-decimal reals of magnitude below 16.7 are all of this kind.
+bool divideExactly(unsigned long mantissa, int fractionDigits, float& value) {
+    constexpr unsigned long kMaxExactMantissa = 1ul << 24;
+    static const float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                         1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    if (mantissa > kMaxExactMantissa || fractionDigits > 10) return false;
+    value = float(mantissa) / kPowersOfTen[fractionDigits];
+    return true;
+}
+
+// An optional sign, digits with at most one point, at least one digit, no exponent. Short ones
+// are divided exactly; from_chars rounds the others correctly, as the C library's conversion
+// does. Thirty digits before the point cannot overflow a float.
 bool scanReal(const char*& p, float& value) {
     constexpr int kMaxWholeDigits = 30;
+    constexpr unsigned long kMantissaCap = 1ul << 25;
     if (*p == '+' && *++p == '-') return false;
     const char* start = p;
-    if (*p == '-') ++p;
+    bool negative = *p == '-';
+    if (negative) ++p;
     int whole = 0, fraction = 0;
+    unsigned long mantissa = 0;
+    auto digit = [&] { mantissa = std::min(mantissa * 10 + unsigned(*p++ - '0'), kMantissaCap); };
     while (isDigit(*p))
-        ++p, ++whole;
+        digit(), ++whole;
     if (*p == '.') {
         ++p;
         while (isDigit(*p))
-            ++p, ++fraction;
+            digit(), ++fraction;
     }
     if (whole + fraction == 0 || whole > kMaxWholeDigits) return false;
     float converted;
+    if (divideExactly(mantissa, fraction, converted)) {
+        value = negative ? -converted : converted;
+        return true;
+    }
     auto result = std::from_chars(start, p, converted, std::chars_format::fixed);
     if (result.ec != std::errc() || result.ptr != p) return false;
     value = converted;
@@ -57,6 +78,8 @@ bool scanReal(const char*& p, float& value) {
 }
 
 } // namespace
+
+bool fastPathEnabled = true;
 
 bool scanSimpleLine(const char* line, const char* kinds, int* ints, float* floats) {
     constexpr int kMaxFields = 8;

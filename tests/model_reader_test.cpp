@@ -1,5 +1,7 @@
 // The model reader on files made here: the layout walk, its console lines, and damaged files.
 #include "../model/model.h"
+#include "../model/simple_scan.h"
+#include "fixtures.h"
 #include "model_text.h"
 #include "texture_standin.h"
 
@@ -119,6 +121,21 @@ TEST(ModelReader, WalksTheLayoutMeshByMeshThenMaterials) {
     ASSERT_EQ(textureCalls.size(), 1u);
     EXPECT_EQ(textureCalls[0].path, "hull.tga");
     EXPECT_EQ(textureCalls[0].flags, 1u);
+}
+
+// The number lines' fast path is only a quicker way to the same records: the sample and the real
+// exporter files, read with it and with every line sent to sscanf, give the same bits.
+TEST(ModelReader, TheFastPathReadsWhatSscanfReads) {
+    for (const std::string& path : exporterFiles()) {
+        SCOPED_TRACE(path);
+        std::string text = readFile(path);
+        ReadModel fast(text);
+        fastPathEnabled = false;
+        ReadModel plain(text);
+        fastPathEnabled = true;
+        EXPECT_EQ(fast.console, plain.console);
+        expectSameMeshes(fast.model, plain.model);
+    }
 }
 
 TEST(ModelReader, ReadsCrLfLikeLf) {

@@ -1,6 +1,7 @@
 // The reader's fast path against sscanf itself: whenever the fast path takes a line, sscanf with
 // the reader's format must convert every field and store the very same bits.
 #include "../model/simple_scan.h"
+#include "model_text.h"
 #include "scan_check.h"
 
 #include <cmath>
@@ -67,25 +68,38 @@ std::string randomLine(std::mt19937& random) {
                                          "340282350000000000000000000000000000000.0",
                                          "0.1234567890123456789"};
     static const char* const blanks[] = {" ", " ", "  ", "\t", "\v", "\r", ""};
+    auto integer = [&] { return std::to_string(int(random() % 2000000) - 1000000); };
+    auto real = [&] {
+        if (random() % 2) {
+            // Digits up to 2^26 with up to twelve after the point: either side of the limits of
+            // the fast path's exact division.
+            std::string digits = std::to_string(random() % (1 << 26));
+            size_t point = random() % (std::min<size_t>(digits.size(), 12) + 1);
+            return (random() % 3 ? "" : "-") + digits.substr(0, digits.size() - point) + "." +
+                   digits.substr(digits.size() - point);
+        }
+        char number[64];
+        std::uniform_real_distribution<double> exponent(-45, 39);
+        double value = std::pow(10.0, exponent(random)) * (random() % 2 ? 1 : -1);
+        snprintf(number, sizeof number, random() % 2 ? "%.6f" : "%.12f", value);
+        return std::string(number);
+    };
+    // Half the lines have the fields of a count, vertex or triangle line, so that the fast path
+    // takes many; the others any number of fields of either kind.
+    static const char* const shapes[] = {"i", "ifffffi", "iiiiiiii"};
+    std::string kinds = shapes[random() % 3];
+    if (random() % 2) {
+        kinds.clear();
+        for (int fields = 1 + int(random() % 9); fields > 0; --fields)
+            kinds += random() % 2 ? 'i' : 'f';
+    }
     std::string line = blanks[random() % 3];
-    int fields = 1 + int(random() % 9);
-    for (int i = 0; i < fields; ++i) {
+    for (size_t i = 0; i < kinds.size(); ++i) {
         if (i) line += blanks[random() % 7];
-        switch (random() % 4) {
-        case 0:
+        if (random() % 5 == 0)
             line += tokens[random() % (sizeof tokens / sizeof *tokens)];
-            break;
-        case 1:
-            line += std::to_string(int(random() % 2000000) - 1000000);
-            break;
-        default: {
-            char number[64];
-            std::uniform_real_distribution<double> exponent(-45, 39);
-            double value = std::pow(10.0, exponent(random)) * (random() % 2 ? 1 : -1);
-            snprintf(number, sizeof number, random() % 2 ? "%.6f" : "%.12f", value);
-            line += number;
-        }
-        }
+        else
+            line += kinds[i] == 'i' ? integer() : real();
     }
     line += random() % 5 ? "\n" : (random() % 2 ? " \n" : " tail\n");
     return line.substr(0, 79);
@@ -101,20 +115,13 @@ TEST(SimpleScan, AgreesWithSscanfOnRandomAndAdversarialLines) {
         ASSERT_TRUE(scanAgrees(line.c_str())) << "line: " << line;
         taken += scanTakes(line.c_str());
     }
-    EXPECT_GT(taken, 1000) << "the fast path took too few lines to be tested";
+    EXPECT_GT(taken, 30000) << "the fast path took too few lines to be tested";
 }
 
 // Every line the exporter's layout holds, from the sample and from the real exporter files: the
 // same records both ways, and the number lines all on the fast path.
 TEST(SimpleScan, AgreesWithSscanfOnEveryLineOfRealModels) {
-    std::vector<std::string> files = {std::string(BRONTAVEL_SOURCE) + "/assets/enterprise.txt"};
-    std::string shared = std::string(BRONTAVEL_FIXTURES) + "/ms3d/";
-    for (const char* name : {"scorched-bat/bat.txt", "scorched-eagle2/eagle2.txt",
-                             "sm-midi-vivid-3d/_Down Tap Note.txt"})
-        if (std::ifstream(shared + name)) files.push_back(shared + name);
-    if (files.size() == 1)
-        std::cout << "no " << shared << " here: the real exporter files skipped\n";
-    for (const std::string& file : files) {
+    for (const std::string& file : exporterFiles()) {
         SCOPED_TRACE(file);
         int numberLines = 0, taken = 0;
         for (const std::string& line : fileLines(file)) {
