@@ -7,9 +7,10 @@
 
 namespace {
 
-// The blanks of the C locale, which sscanf skips before each conversion.
+// The blanks of the C locale, which sscanf skips before each conversion: the space, and tab, line
+// feed, vertical tab, form feed and carriage return, which are consecutive.
 bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 bool isDigit(char c) {

@@ -87,9 +87,14 @@ void expectSameMeshes(const Model& a, const Model& b) {
         ASSERT_EQ(x.vertexCount, y.vertexCount);
         ASSERT_EQ(x.triangleCount, y.triangleCount);
         EXPECT_EQ(x.materialIndex, y.materialIndex);
-        EXPECT_EQ(0, memcmp(x.vertices, y.vertices, x.vertexCount * sizeof(Vector3)));
-        EXPECT_EQ(0, memcmp(x.texCoords, y.texCoords, x.vertexCount * sizeof(TexCoord)));
-        EXPECT_EQ(0, memcmp(x.triangles, y.triangles, x.triangleCount * sizeof(Triangle)));
+        // Empty arrays are null, which memcmp may not be given even for no bytes.
+        if (x.vertexCount) {
+            EXPECT_EQ(0, memcmp(x.vertices, y.vertices, x.vertexCount * sizeof(Vector3)));
+            EXPECT_EQ(0, memcmp(x.texCoords, y.texCoords, x.vertexCount * sizeof(TexCoord)));
+        }
+        if (x.triangleCount) {
+            EXPECT_EQ(0, memcmp(x.triangles, y.triangles, x.triangleCount * sizeof(Triangle)));
+        }
     }
 }
 
