@@ -2,6 +2,7 @@
 #include "../model/model.h"
 #include "../model/simple_scan.h"
 #include "fixtures.h"
+#include "exporter_files.h"
 #include "model_text.h"
 #include "texture_standin.h"
 

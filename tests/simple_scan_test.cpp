@@ -1,7 +1,7 @@
 // The reader's fast path against sscanf itself: whenever the fast path takes a line, sscanf with
 // the reader's format must convert every field and store the very same bits.
 #include "../model/simple_scan.h"
-#include "model_text.h"
+#include "exporter_files.h"
 #include "scan_check.h"
 
 #include <cmath>
