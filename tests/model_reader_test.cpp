@@ -1,8 +1,8 @@
 // The model reader on files made here: the layout walk, its console lines, and damaged files.
 #include "../model/model.h"
 #include "../model/simple_scan.h"
-#include "fixtures.h"
 #include "exporter_files.h"
+#include "fixtures.h"
 #include "model_text.h"
 #include "texture_standin.h"
 
