@@ -3,9 +3,13 @@
 
 #include "../model/model.h"
 
+#include <benchmark/benchmark.h>
 #include <string>
 
 constexpr int kModelSizes[] = {10000, 100000, 1000000};
+
+// Runs a benchmark once per model size, reported in milliseconds.
+void overModelSizes(benchmark::internal::Benchmark* b);
 
 // The folder of the model of about `triangles` triangles; its colour maps are relative to it.
 std::string modelFolder(int triangles);

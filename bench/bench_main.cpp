@@ -45,6 +45,12 @@ double recordBytes(const Model& model) {
     return bytes + model.meshCount * sizeof(Mesh) + model.materialCount * sizeof(Material);
 }
 
+void overModelSizes(benchmark::internal::Benchmark* b) {
+    for (int size : kModelSizes)
+        b->Arg(size);
+    b->Unit(benchmark::kMillisecond);
+}
+
 int main(int argc, char** argv) {
     int toolkitArgc = 1;
     glutInit(&toolkitArgc, argv);

@@ -90,13 +90,7 @@ void BM_FrameVertexBuffer(benchmark::State& state) {
     glDeleteBuffers(1, &buffer);
 }
 
-void sizes(benchmark::internal::Benchmark* b) {
-    for (int size : kModelSizes)
-        b->Arg(size);
-    b->Unit(benchmark::kMillisecond);
-}
-
 } // namespace
 
-BENCHMARK(BM_FrameList)->Apply(sizes);
-BENCHMARK(BM_FrameVertexBuffer)->Apply(sizes);
+BENCHMARK(BM_FrameList)->Apply(overModelSizes);
+BENCHMARK(BM_FrameVertexBuffer)->Apply(overModelSizes);

@@ -77,20 +77,16 @@ template <void (*measure)(benchmark::State&)> void withoutFastPath(benchmark::St
     fastPathEnabled = true;
 }
 
-void sizes(benchmark::internal::Benchmark* b) {
-    for (int size : kModelSizes)
-        b->Arg(size);
-    b->Unit(benchmark::kMillisecond);
-}
-
 } // namespace
 
-BENCHMARK(BM_BuildModelList)->Apply(sizes);
-BENCHMARK(BM_ReadingFloor)->Apply(sizes);
-BENCHMARK(BM_ReadModel)->Apply(sizes);
-BENCHMARK(withoutFastPath<BM_BuildModelList>)->Name("BM_SscanfBuildModelList")->Apply(sizes);
-BENCHMARK(withoutFastPath<BM_ReadModel>)->Name("BM_SscanfReadModel")->Apply(sizes);
-BENCHMARK(BM_Normals)->Apply(sizes);
-BENCHMARK(BM_CompileList)->Apply(sizes);
+BENCHMARK(BM_BuildModelList)->Apply(overModelSizes);
+BENCHMARK(BM_ReadingFloor)->Apply(overModelSizes);
+BENCHMARK(BM_ReadModel)->Apply(overModelSizes);
+BENCHMARK(withoutFastPath<BM_BuildModelList>)
+    ->Name("BM_SscanfBuildModelList")
+    ->Apply(overModelSizes);
+BENCHMARK(withoutFastPath<BM_ReadModel>)->Name("BM_SscanfReadModel")->Apply(overModelSizes);
+BENCHMARK(BM_Normals)->Apply(overModelSizes);
+BENCHMARK(BM_CompileList)->Apply(overModelSizes);
 // Each run needs a model read afresh, so a few runs are enough.
-BENCHMARK(BM_Release)->Apply(sizes)->Iterations(5);
+BENCHMARK(BM_Release)->Apply(overModelSizes)->Iterations(5);
