@@ -22,15 +22,21 @@ void writeModels(const std::string& dir) {
     triangle.vertices = {{0, 0, 0, 0.25f, 0.5f}, {1, 0, 0, 0.75f, 0.5f}, {0, 1, 0, 0.25f, 1}};
     triangle.triangles = {{0, 1, 2}};
     FixtureMaterial material{{0.1f, 0.2f, 0.3f}, {0.4f, 0.5f, 0.6f}, "hull.tga"};
-    std::string twoMeshes = modelText({triangle, squareMesh(0, 0, -1, 2, 0)}, {material});
-    std::string crlf;
-    for (char c : twoMeshes)
-        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    int n = 0;
+    for (const auto& layout : realLayouts())
+        write(
+            dir + "/layout-" + std::to_string(n++) + ".txt",
+            modelText({triangle, squareMesh(0, 0, -1, 2, 0)}, {material, material}, layout.second));
+    FixtureMaterial plain = material;
+    plain.colourMap = "";
+    FixtureMaterial longName = material;
+    longName.colourMap = std::string(300, 'n') + ".tga";
     FixtureMesh unnamed = triangle;
     unnamed.name = "\"rubber top\"";
     unnamed.materialIndex = -1;
-    write(dir + "/two-meshes.txt", twoMeshes);
-    write(dir + "/crlf.txt", crlf);
+    write(dir + "/colour-maps.txt", modelText({triangle}, {plain, longName}));
+    std::string meshesOnly = modelText({triangle}, {});
+    write(dir + "/meshes-only.txt", meshesOnly.substr(0, meshesOnly.find("\nMaterials:")));
     write(dir + "/no-material.txt", modelText({unnamed}, {}));
     write(dir + "/empty-mesh.txt", modelText({FixtureMesh{}}, {material, material}));
 }

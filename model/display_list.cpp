@@ -61,6 +61,8 @@ void freeModelData(Model& model) {
         mesh = Mesh{};
         printf("freed mesh %i\n", int(i));
     }
+    for (unsigned i = 0; i < model.materialCount; ++i)
+        free(model.materials[i].textureName);
     free(model.meshes);
     free(model.materials);
     model.meshes = nullptr;

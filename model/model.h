@@ -27,10 +27,12 @@ struct Mesh {
     int materialIndex;
 };
 
+// The colour-map name is held on the heap, so a name of any length costs the table one pointer;
+// null or empty means the material has no colour map.
 struct Material {
     float diffuse[3];
     float emissive[3];
-    char textureName[32];
+    char* textureName;
     GLuint textureId;
 };
 
@@ -41,14 +43,25 @@ struct Model {
     Material* materials;
 };
 
+// The longest line the reader keeps: the rest of a longer one is passed over, never read as the
+// next line. The file is read a block at a time into the buffer, which holds a block beside the
+// longest line and its terminating NUL.
+constexpr size_t kMaxLineLength = 64 * 1024;
+constexpr size_t kReadBlockSize = 64 * 1024;
+
 // An open model file: the reader counts lines, and once a read finds the end of the file every
-// later read fails at once, so a short file stops the walk where it ends.
+// later read fails at once, so a short file stops the walk where it ends. The unread bytes are
+// buffer[next, end).
 struct ModelFile {
     FILE* stream;
     const char* path;
     long size;
     unsigned long linesRead;
     bool ended;
+    bool skippingLongLine;
+    long bytesFetched;
+    size_t next, end;
+    char buffer[kMaxLineLength + kReadBlockSize + 1];
 };
 
 // Reading.
@@ -59,7 +72,7 @@ bool readMeshVertices(ModelFile& file, Model& model, unsigned meshIndex);
 bool skipMeshNormals(ModelFile& file);
 bool readMeshTriangles(ModelFile& file, Model& model, unsigned meshIndex);
 bool readMaterial(ModelFile& file, Model& model, unsigned materialIndex);
-void copyQuotedName(const char* line, char* destination);
+void copyQuotedName(const char* line, char*& destination);
 ModelFile openModelStream(FILE* stream, const char* path);
 
 // Normals.

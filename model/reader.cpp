@@ -1,5 +1,6 @@
 // The model file reader: a positional walk over the MilkShape 3D ASCII layout. It counts lines
-// rather than looking for keywords, and takes only what the viewer draws.
+// rather than looking for keywords, and takes only what the viewer draws. Blank and comment lines
+// are not counted, wherever they stand, as converters and hand edits put them anywhere.
 #include "model.h"
 
 #include "../texture/texture.h"
@@ -7,46 +8,126 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
-constexpr int kLineSize = 80;
-constexpr int kHeaderLines = 6;
+constexpr int kHeaderLines = 3;
 
-// One read takes at most 79 characters, the line end included, and leaves the rest of a longer
-// line for the next read. Carriage returns are dropped on the way in, so CR LF reads like LF.
-// Once the file has nothing left, this read and every later one fail.
-bool readLine(ModelFile& file, char (&line)[kLineSize]) {
-    if (file.ended) return false;
-    int length = 0;
-    while (length < kLineSize - 1) {
-        int c = getc_unlocked(file.stream);
-        if (c == EOF) break;
-        if (c == '\r') continue;
-        line[length++] = char(c);
-        if (c == '\n') break;
+// Moves the unread bytes to the front of the buffer and appends one block from the file. False
+// once the file has nothing more to give (a read error ends it like its end).
+bool fetchBlock(ModelFile& file) {
+    size_t unread = file.end - file.next;
+    memmove(file.buffer, file.buffer + file.next, unread);
+    file.next = 0;
+    file.end = unread;
+    size_t room = sizeof file.buffer - 1 - unread;
+    size_t got =
+        fread(file.buffer + unread, 1, room < kReadBlockSize ? room : kReadBlockSize, file.stream);
+    file.end += got;
+    file.bytesFetched += long(got);
+    return got > 0;
+}
+
+// The rest of a line longer than the reader keeps: up to and including its line end.
+void skipRestOfLine(ModelFile& file) {
+    for (;;) {
+        const char* start = file.buffer + file.next;
+        const char* newline = static_cast<const char*>(memchr(start, '\n', file.end - file.next));
+        if (newline) {
+            file.next += size_t(newline - start) + 1;
+            break;
+        }
+        file.next = file.end;
+        if (!fetchBlock(file)) break;
     }
-    line[length] = '\0';
-    if (length > 0) {
-        ++file.linesRead;
-        return true;
+    file.skippingLongLine = false;
+}
+
+// Carriage returns are dropped wherever they stand, so CR LF reads like LF.
+size_t dropCarriageReturns(char* line, size_t length) {
+    char* at = static_cast<char*>(memchr(line, '\r', length));
+    if (!at) return length;
+    char* out = at;
+    for (const char* in = at; in < line + length; ++in)
+        if (*in != '\r') *out++ = *in;
+    *out = '\0';
+    return size_t(out - line);
+}
+
+// The next line of the file, whole, without its line end and NUL-terminated in the buffer, where
+// it stays until the next read; null at the end of the file. A line longer than kMaxLineLength
+// keeps its beginning, and the rest is passed over by the next read.
+char* takeLine(ModelFile& file, size_t& length) {
+    if (file.skippingLongLine) skipRestOfLine(file);
+    for (;;) {
+        char* start = file.buffer + file.next;
+        size_t unread = file.end - file.next;
+        char* newline = static_cast<char*>(memchr(start, '\n', unread));
+        if (newline || unread > kMaxLineLength) {
+            size_t whole = newline ? size_t(newline - start) : unread;
+            length = whole < kMaxLineLength ? whole : kMaxLineLength;
+            file.skippingLongLine = !newline;
+            start[length] = '\0';
+            file.next += newline ? whole + 1 : length + 1;
+            return start;
+        }
+        if (!fetchBlock(file)) {
+            if (unread == 0) return nullptr;
+            start = file.buffer + file.next;
+            length = unread;
+            start[length] = '\0';
+            file.next = file.end;
+            return start;
+        }
+    }
+}
+
+// Lines of nothing but spaces, tabs, vertical tabs and form feeds, and comment lines, are not
+// part of the layout. A NUL is not a blank: a line holding one counts.
+bool isLayoutLine(const char* line, size_t length) {
+    const char* p = line;
+    const char* end = line + length;
+    while (p < end && (*p == ' ' || *p == '\t' || *p == '\v' || *p == '\f'))
+        ++p;
+    if (p == end) return false;
+    return !(end - p >= 2 && p[0] == '/' && p[1] == '/');
+}
+
+// The next line that is part of the layout, or null once the file has nothing left; from then on
+// every read fails at once.
+const char* nextLayoutLine(ModelFile& file) {
+    if (file.ended) return nullptr;
+    size_t length = 0;
+    while (char* line = takeLine(file, length)) {
+        length = dropCarriageReturns(line, length);
+        if (isLayoutLine(line, length)) {
+            ++file.linesRead;
+            return line;
+        }
     }
     file.ended = true;
-    printf("Model file ends early: %s\n", file.path);
-    return false;
+    return nullptr;
+}
+
+// A read the layout needs: the end of the file here is reported, once.
+const char* readLine(ModelFile& file) {
+    bool endedBefore = file.ended;
+    const char* line = nextLayoutLine(file);
+    if (!line && !endedBefore) printf("Model file ends early: %s\n", file.path);
+    return line;
 }
 
 bool skipLine(ModelFile& file) {
-    char line[kLineSize];
-    return readLine(file, line);
+    return readLine(file) != nullptr;
 }
 
 // Every element takes at least one line and every line at least one byte, so a count larger than
 // the bytes left (a negative count read as unsigned, say) cannot be honest: it is cut to one more
 // than that, which still makes the read run into the end of the file and say so.
 unsigned boundedCount(const ModelFile& file, unsigned count) {
-    long position = ftell(file.stream);
-    long left = (position < 0 || position > file.size) ? 0 : file.size - position;
+    long position = file.bytesFetched - long(file.end - file.next);
+    long left = position > file.size ? 0 : file.size - position;
     return (unsigned long)left < count ? unsigned(left) + 1 : count;
 }
 
@@ -132,9 +213,47 @@ void allocateNormals(Mesh& mesh) {
     if (vertices < mesh.vertexCount) mesh.vertexCount = mesh.triangleCount = 0;
 }
 
+// A material whose colour-map name is empty has no colour map: it is drawn in its colour alone,
+// with texture 0 bound.
 void createTexture(Material& material) {
+    if (!material.textureName || material.textureName[0] == '\0') return;
     material.textureId = loadTexture(material.textureName, 1);
     setTextureParams(GL_LINEAR, GL_LINEAR, GL_MODULATE);
+}
+
+// A section cut short by the end of the file keeps what was read: its count becomes that number,
+// and the element being read counts when at least its first line was.
+template <typename ReadElement>
+void readSection(ModelFile& file, Model& model, unsigned& count, ReadElement readElement) {
+    for (unsigned i = 0; i < count; ++i) {
+        unsigned long before = file.linesRead;
+        if (!readElement(file, model, i)) {
+            count = file.linesRead > before ? i + 1 : i;
+            return;
+        }
+    }
+}
+
+bool holdsTriangles(const Model& model) {
+    for (unsigned i = 0; i < model.meshCount; ++i)
+        if (model.meshes[i].triangleCount > 0) return true;
+    return false;
+}
+
+// The header is three lines: "Frames:", "Frame:", and the mesh count line; then the meshes. A
+// file may end right after them (the materials kept in a file of their own); any other end
+// before the layout is complete is reported.
+void readSections(ModelFile& file, Model& model) {
+    const char* line = nullptr;
+    for (int i = 0; i < kHeaderLines; ++i)
+        if (!(line = readLine(file))) return;
+    model.meshCount = boundedCount(file, scanKeywordCount(line));
+    model.meshes = allocArray<Mesh>(model.meshCount);
+    readSection(file, model, model.meshCount, readMesh);
+    if (file.ended || !(line = nextLayoutLine(file))) return;
+    model.materialCount = boundedCount(file, scanKeywordCount(line));
+    model.materials = allocArray<Material>(model.materialCount);
+    readSection(file, model, model.materialCount, readMaterial);
 }
 
 } // namespace
@@ -143,7 +262,7 @@ ModelFile openModelStream(FILE* stream, const char* path) {
     long size = -1;
     if (fseek(stream, 0, SEEK_END) == 0) size = ftell(stream);
     rewind(stream);
-    return ModelFile{stream, path, size < 0 ? 0 : size, 0, false};
+    return ModelFile{stream, path, size < 0 ? 0 : size, 0, false, false, 0, 0, 0, {}};
 }
 
 void buildModelList(GLuint& listVariable, const char* path) {
@@ -160,41 +279,22 @@ void buildModelList(GLuint& listVariable, const char* path) {
     freeModelData(model);
 }
 
-// A section cut short by the end of the file keeps what was read: its count becomes that number,
-// and the element being read counts when at least its first line was.
-template <typename ReadElement>
-void readSection(ModelFile& file, Model& model, unsigned& count, ReadElement readElement) {
-    for (unsigned i = 0; i < count; ++i) {
-        unsigned long before = file.linesRead;
-        if (!readElement(file, model, i)) {
-            count = file.linesRead > before ? i + 1 : i;
-            return;
-        }
-    }
-}
-
+// A model that draws nothing says so: a file that is no model at all reads as one without
+// triangles.
 void readModel(ModelFile& file, Model& model) {
-    char line[kLineSize];
-    for (int i = 0; i < kHeaderLines; ++i)
-        if (!readLine(file, line)) return;
-    model.meshCount = boundedCount(file, scanKeywordCount(line));
-    model.meshes = allocArray<Mesh>(model.meshCount);
-    readSection(file, model, model.meshCount, readMesh);
-    if (!skipLine(file) || !readLine(file, line)) return;
-    model.materialCount = boundedCount(file, scanKeywordCount(line));
-    model.materials = allocArray<Material>(model.materialCount);
-    readSection(file, model, model.materialCount, readMaterial);
+    readSections(file, model);
+    if (!holdsTriangles(model)) printf("Model file has no triangles: %s\n", file.path);
 }
 
 // The sections run even after the file has ended, reading nothing, so the mesh being read still
 // gets its normals and its console line.
 bool readMesh(ModelFile& file, Model& model, unsigned meshIndex) {
-    char line[kLineSize];
-    if (!readLine(file, line)) return false;
+    const char* line = readLine(file);
+    if (!line) return false;
     Mesh& mesh = model.meshes[meshIndex];
     int flags = 0;
     sscanf(skipWord(line), "%i %i", &flags, &mesh.materialIndex);
-    if (readLine(file, line)) {
+    if ((line = readLine(file))) {
         mesh.vertexCount = boundedCount(file, scanCount(line));
         unsigned texCoordCount = mesh.vertexCount;
         mesh.vertices = allocArray<Vector3>(mesh.vertexCount);
@@ -213,8 +313,8 @@ bool readMesh(ModelFile& file, Model& model, unsigned meshIndex) {
 bool readMeshVertices(ModelFile& file, Model& model, unsigned meshIndex) {
     Mesh& mesh = model.meshes[meshIndex];
     for (unsigned i = 0; i < mesh.vertexCount; ++i) {
-        char line[kLineSize];
-        if (!readLine(file, line)) {
+        const char* line = readLine(file);
+        if (!line) {
             mesh.vertexCount = i;
             return false;
         }
@@ -225,8 +325,8 @@ bool readMeshVertices(ModelFile& file, Model& model, unsigned meshIndex) {
 
 // The file's own normals are never used; a count of zero or less skips nothing.
 bool skipMeshNormals(ModelFile& file) {
-    char line[kLineSize];
-    if (!readLine(file, line)) return false;
+    const char* line = readLine(file);
+    if (!line) return false;
     int count = scanInteger(line);
     for (int i = 0; i < count; ++i)
         if (!skipLine(file)) return false;
@@ -237,13 +337,12 @@ bool skipMeshNormals(ModelFile& file) {
 // indexes past the vertex arrays.
 bool readMeshTriangles(ModelFile& file, Model& model, unsigned meshIndex) {
     Mesh& mesh = model.meshes[meshIndex];
-    char line[kLineSize];
     unsigned dropped = 0;
-    if (readLine(file, line)) {
+    if (const char* line = readLine(file)) {
         unsigned count = boundedCount(file, scanCount(line));
         mesh.triangles = allocArray<Triangle>(count);
         unsigned kept = 0;
-        for (unsigned j = 0; j < count && readLine(file, line); ++j) {
+        for (unsigned j = 0; j < count && (line = readLine(file)); ++j) {
             Triangle triangle{};
             scanTriangle(line, triangle);
             if (cornersInMesh(triangle, mesh))
@@ -265,8 +364,8 @@ bool readMaterial(ModelFile& file, Model& model, unsigned materialIndex) {
     constexpr int kDiffuseLine = 3, kEmissiveLine = 5, kColourMapLine = 8, kBlockLines = 9;
     Material& material = model.materials[materialIndex];
     for (int lineNumber = 1; lineNumber <= kBlockLines; ++lineNumber) {
-        char line[kLineSize];
-        if (!readLine(file, line)) return false;
+        const char* line = readLine(file);
+        if (!line) return false;
         float* colour = lineNumber == kDiffuseLine    ? material.diffuse
                         : lineNumber == kEmissiveLine ? material.emissive
                                                       : nullptr;
@@ -279,16 +378,16 @@ bool readMaterial(ModelFile& file, Model& model, unsigned materialIndex) {
     return true;
 }
 
-// The first character is taken to be the opening quote; the name ends at the closing quote, the
-// line end or the 31st character, whichever comes first.
-void copyQuotedName(const char* line, char* destination) {
-    constexpr int kMaxName = 31;
+// The first character is taken to be the opening quote; the name is the whole rest of the line up
+// to the closing quote. A name the memory cannot hold is left null: no colour map.
+void copyQuotedName(const char* line, char*& destination) {
     const char* source = line[0] ? line + 1 : line;
-    int length = 0;
-    while (length < kMaxName && source[length] && source[length] != '"' && source[length] != '\n') {
-        destination[length] = source[length];
-        ++length;
+    size_t length = strcspn(source, "\"\n");
+    free(destination);
+    destination = static_cast<char*>(malloc(length + 1));
+    if (destination) {
+        memcpy(destination, source, length);
+        destination[length] = '\0';
     }
-    destination[length] = '\0';
     printf("\n");
 }

@@ -35,7 +35,7 @@ pillar_case() {
 }
 
 # The sample's structure, walked as the reader walks it: "kind line" for each mesh block, count
-# line and material block, and the last line the reader reads.
+# line and material block, the blank line after the meshes, and the last line the reader reads.
 structure() {
     awk '{ line[NR] = $0 }
     END {
@@ -46,6 +46,7 @@ structure() {
             print "count " n; n += 1 + line[n]
             print "count " n; n += 1 + line[n]
         }
+        print "meshes-end " n
         print "count " n + 1
         split(line[n + 1], words, " ")
         for (k = 0; k < words[2]; k++) print "material " n + 2 + 9 * k
@@ -57,9 +58,10 @@ structure() {
 # lines on either side) and after every 50th line between: the cuts inside one long run of vertex
 # lines all leave the reader in the same state.
 make_cut_cases() {
-    local last cut_lines started
+    local last meshes_end cut_lines started
     structure >"$work/structure"
     last=$(awk '$1 == "end" { print $2 }' "$work/structure")
+    meshes_end=$(awk '$1 == "meshes-end" { print $2 }' "$work/structure")
     cut_lines=$( {
         awk '$1 != "end" { for (d = -1; d <= 1; d++) print $2 + d }' "$work/structure"
         seq 0 50 "$last"
@@ -70,7 +72,8 @@ make_cut_cases() {
         head -n "$cut" "$sample" >"$case_dir/enterprise.txt"
         cp "$assets"/*.tga "$case_dir/"
         started=$(awk -v cut="$cut" '$1 == "mesh" && $2 <= cut' "$work/structure" | wc -l)
-        if [ "$cut" -lt "$last" ]; then
+        # A file may end after its meshes (and the blank line after them): no materials, no report.
+        if [ "$cut" -lt "$last" ] && [ "$cut" -ne "$meshes_end" ] && [ "$cut" -ne $((meshes_end - 1)) ]; then
             expect "Model file ends early: enterprise.txt"
         else
             expect "!Model file ends early: enterprise.txt"
@@ -80,6 +83,33 @@ make_cut_cases() {
         fi
         expect "!Got Indices for mesh $started"
     done
+}
+
+# The sample in the layouts other programs and hand edits write: each reads as the exporter's.
+make_layout_cases() {
+    local meshes
+    meshes=$(awk '/^Meshes:/ { print $2 }' "$sample")
+    layout_case() {
+        new_case "layout-$1"
+        cp "$assets"/*.tga "$case_dir/"
+        expect "!Model file ends early" "!no triangles" "! - " "Got Indices for mesh $((meshes - 1))" \
+            "freed mesh $((meshes - 1))"
+    }
+    # A converter's: three comment lines, and no blank line anywhere.
+    layout_case converter
+    sed '/^$/d; 1s|.*|// converted\n// by a tool\n// from an OBJ|' "$sample" >"$case_dir/enterprise.txt"
+    # An add-on's: the same, with a blank line after "Frame:".
+    layout_case add-on
+    sed '/^$/d; 1s|.*|// converted\n// by a tool\n// from an OBJ|; /^Frame:/a\\' "$sample" \
+        >"$case_dir/enterprise.txt"
+    # Hand edits: blank lines after the material count and between material blocks, and comments.
+    layout_case hand-edited
+    awk '/^Materials:/ { print; print ""; at = NR; next }
+        at && NR > at + 1 && (NR - at - 1) % 9 == 0 { print "   "; print "// next material" }
+        { print }' "$sample" >"$case_dir/enterprise.txt"
+    layout_case crlf-and-comments
+    awk '{ printf "%s\r\n", $0 } NR % 500 == 0 { printf "  // a note\r\n\t\r\n" }' "$sample" \
+        >"$case_dir/enterprise.txt"
 }
 
 make_count_cases() {
@@ -118,17 +148,21 @@ make_model_cases() {
     sed -i "7s/\"pillar\"/\"$long\"/" "$case_dir/enterprise.txt"
     pillar_case long-colour-map-name
     sed -i "s/\"pillar.tga\"/\"$long\"/" "$case_dir/enterprise.txt"
-    expect "File not found - ${long:0:31}"
+    expect "File not found - $long"
     pillar_case long-line
     sed -i "1s/.*/\/\/$(printf 'y%.0s' $(seq 10000))/" "$case_dir/enterprise.txt"
+    pillar_case empty-colour-map
+    sed -i 's/"pillar.tga"/""/' "$case_dir/enterprise.txt"
+    expect "! - "
     new_case binary-garbage
     head -c 65536 "$brontavel" >"$case_dir/enterprise.txt"
+    expect "Model file has no triangles: enterprise.txt"
     new_case empty-file
     : >"$case_dir/enterprise.txt"
-    expect "Model file ends early: enterprise.txt"
+    expect "Model file ends early: enterprise.txt" "Model file has no triangles: enterprise.txt"
     new_case model-is-a-directory
     mkdir "$case_dir/enterprise.txt"
-    expect "Model file ends early: enterprise.txt"
+    expect "Model file ends early: enterprise.txt" "Model file has no triangles: enterprise.txt"
     new_case no-model
     echo 1 >"$case_dir/status"
     expect "File Not Found : enterprise.txt"
@@ -249,6 +283,7 @@ run_worker() {
 
 make_cut_cases
 make_count_cases
+make_layout_cases
 make_model_cases
 make_tga_cases
 workers=$(($(nproc) > 8 ? 8 : $(nproc) * 2))

@@ -100,7 +100,7 @@ TEST(DisplayList, ReleasesEveryMeshWithOneLineEach) {
 TEST(DisplayList, AModelWithoutMeshesIsAnEmptyList) {
     TempDir dir;
     std::string console = showUntextured(dir, {}, {});
-    EXPECT_EQ(console, "");
+    EXPECT_EQ(console, "Model file has no triangles: enterprise.txt\n");
     EXPECT_TRUE(glIsList(viewState.modelList));
     Pixel p = framePixel(kCentre, kCentre);
     EXPECT_EQ(p.r + p.g + p.b, 0) << p;

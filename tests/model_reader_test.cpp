@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -99,6 +100,60 @@ void expectSameMeshes(const Model& a, const Model& b) {
     }
 }
 
+// FNV-1a over every record the reader fills and the console it writes: a fingerprint of a read.
+struct Fingerprint {
+    uint64_t value = 14695981039346656037ull;
+    void add(const void* bytes, size_t size) {
+        for (size_t i = 0; i < size; ++i) {
+            value ^= static_cast<const unsigned char*>(bytes)[i];
+            value *= 1099511628211ull;
+        }
+    }
+    void add(const std::string& text) { add(text.data(), text.size()); }
+};
+
+uint64_t fingerprintOf(const ReadModel& read) {
+    Fingerprint print;
+    print.add(read.console);
+    const Model& model = read.model;
+    for (unsigned i = 0; i < model.meshCount; ++i) {
+        const Mesh& mesh = model.meshes[i];
+        print.add(&mesh.materialIndex, sizeof mesh.materialIndex);
+        if (mesh.vertexCount) {
+            print.add(mesh.vertices, mesh.vertexCount * sizeof(Vector3));
+            print.add(mesh.texCoords, mesh.vertexCount * sizeof(TexCoord));
+            print.add(mesh.vertexNormals, mesh.vertexCount * sizeof(Vector3));
+        }
+        if (mesh.triangleCount) print.add(mesh.triangles, mesh.triangleCount * sizeof(Triangle));
+    }
+    for (unsigned i = 0; i < model.materialCount; ++i) {
+        const Material& material = model.materials[i];
+        print.add(material.diffuse, sizeof material.diffuse);
+        print.add(material.emissive, sizeof material.emissive);
+        print.add(std::string(material.textureName ? material.textureName : ""));
+        print.add(&material.textureId, sizeof material.textureId);
+    }
+    return print.value;
+}
+
+size_t longestLine(const std::string& text) {
+    size_t longest = 0;
+    for (const std::string& line : splitLines(text))
+        longest = std::max(longest, line.size());
+    return longest;
+}
+
+void expectSameMaterials(const Model& a, const Model& b) {
+    ASSERT_EQ(a.materialCount, b.materialCount);
+    for (unsigned i = 0; i < a.materialCount; ++i) {
+        const Material &x = a.materials[i], &y = b.materials[i];
+        EXPECT_EQ(0, memcmp(x.diffuse, y.diffuse, sizeof x.diffuse));
+        EXPECT_EQ(0, memcmp(x.emissive, y.emissive, sizeof x.emissive));
+        EXPECT_STREQ(x.textureName, y.textureName);
+        EXPECT_EQ(x.textureId, y.textureId);
+    }
+}
+
 } // namespace
 
 TEST(ModelReader, WalksTheLayoutMeshByMeshThenMaterials) {
@@ -144,6 +199,22 @@ TEST(ModelReader, TheFastPathReadsWhatSscanfReads) {
     }
 }
 
+// The sample and the real exporter files give the records and console they always gave: the
+// fingerprints were taken with the reader of before blank and comment lines were passed over.
+TEST(ModelReader, ReadsEveryExporterFileAsItAlwaysHas) {
+    const std::map<std::string, uint64_t> fingerprints = {
+        {"enterprise.txt", 0x8dac8e76a0698f63},
+        {"bat.txt", 0xa04a49441cff54b7},
+        {"eagle2.txt", 0x6a491aa5c9275cda},
+        {"_Down Tap Note.txt", 0x359ece9c5e7442ca},
+    };
+    for (const std::string& path : exporterFiles()) {
+        SCOPED_TRACE(path);
+        ReadModel read(readFile(path));
+        EXPECT_EQ(fingerprintOf(read), fingerprints.at(path.substr(path.rfind('/') + 1)));
+    }
+}
+
 TEST(ModelReader, ReadsCrLfLikeLf) {
     std::string lf = twoMeshText(), crlf;
     for (char c : lf)
@@ -151,7 +222,7 @@ TEST(ModelReader, ReadsCrLfLikeLf) {
     ReadModel a(lf), b(crlf);
     EXPECT_EQ(a.console, b.console);
     expectSameMeshes(a.model, b.model);
-    EXPECT_EQ(0, memcmp(a.model.materials, b.model.materials, sizeof(Material)));
+    expectSameMaterials(a.model, b.model);
 }
 
 TEST(ModelReader, ConvertsIntegersInOctalAndHex) {
@@ -182,18 +253,75 @@ TEST(ModelReader, ConvertsIntegersInOctalAndHex) {
     EXPECT_EQ(octalCount.mesh(0).vertexCount, 3u);
 }
 
-TEST(ModelReader, LinesOf79CharactersOrMoreTakeTwoReadsAndShiftTheLayout) {
-    struct Case {
-        size_t length;
-        const char* lineEnd;
-        unsigned meshCount;
-    } cases[] = {{78, "\n", 2}, {78, "\r\n", 2}, {79, "\n", 0}, {120, "\r\n", 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.length);
-        std::string comment = "//" + std::string(c.length - 2, 'x') + c.lineEnd;
-        ReadModel read(replaceLines(twoMeshText(), 1, 1, comment));
-        EXPECT_EQ(read.model.meshCount, c.meshCount);
+// The exporter's layout and the ones other programs and hand edits write give the same records,
+// bit for bit, and the same console.
+TEST(ModelReader, EveryRealLayoutReadsLikeTheExporters) {
+    FixtureMesh odd = triangleMesh(1);
+    odd.vertices = {{1.234567f, -12.345678f, 0.000001f, 0.333333f, 0.666667f},
+                    {-0.1f, 7.5f, 16.777216f, 1, 0},
+                    {100.5f, -3.25f, 0.3f, 0.5f, 0.9f}};
+    const std::vector<FixtureMesh> meshes = {triangleMesh(0), odd, squareMesh(0, 0, -1, 2, 0)};
+    const std::vector<FixtureMaterial> materials = {hullMaterial(),
+                                                    {{1, 0, 0}, {0, 0, 0}, "b.tga"}};
+    ReadModel exporters(modelText(meshes, materials));
+    ASSERT_EQ(exporters.model.meshCount, 3u);
+    ASSERT_EQ(exporters.model.materialCount, 2u);
+    for (const auto& [name, layout] : realLayouts()) {
+        SCOPED_TRACE(name);
+        std::string text = modelText(meshes, materials, layout);
+        if (layout.real != TextLayout{}.real) {
+            EXPECT_GT(longestLine(text), 100u);
+        }
+        ReadModel read(text);
+        EXPECT_EQ(read.console, exporters.console);
+        expectSameMeshes(read.model, exporters.model);
+        expectSameMaterials(read.model, exporters.model);
     }
+}
+
+// A line is read whole, however long; past 64 KiB only its beginning is kept and the rest is
+// passed over, never read as a line of its own.
+TEST(ModelReader, LinesOfAnyLengthAreReadWhole) {
+    const std::string text = twoMeshText();
+    ReadModel standard(text);
+    struct Case {
+        const char* name;
+        size_t line;
+        std::string replacement;
+    } cases[] = {
+        {"a comment of 120 characters", 1, "//" + std::string(118, 'x') + "\n"},
+        {"a comment of 100 KiB", 1, "//" + std::string(100 * 1024, 'x') + "\r\n"},
+        {"a padded vertex count", kMesh0VertexCountLine, "3" + std::string(300, ' ') + "\n"},
+        {"a count line of 70 KiB", kMesh0VertexCountLine,
+         "3" + std::string(70 * 1024, ' ') + "9\n"},
+        {"a mesh name of 200 characters", kMeshCountLine + 1,
+         "\"" + std::string(200, 'm') + "\" 0 0\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReadModel read(replaceLines(text, c.line, 1, c.replacement));
+        EXPECT_EQ(read.console, standard.console);
+        expectSameMeshes(read.model, standard.model);
+        expectSameMaterials(read.model, standard.model);
+    }
+    // Past 64 KiB the material index is cut off with the rest of the line, and the next line is
+    // the vertex count, as it should be.
+    ReadModel cut(
+        replaceLines(text, kMeshCountLine + 1, 1, "\"" + std::string(70 * 1024, 'm') + "\" 0 5\n"));
+    EXPECT_EQ(cut.mesh(0).materialIndex, 0);
+    EXPECT_EQ(cut.mesh(0).vertexCount, 3u);
+    EXPECT_EQ(cut.mesh(1).vertexCount, 4u);
+}
+
+// Spaces, tabs, vertical tabs and form feeds make a blank line, which is passed over; a NUL does
+// not, so a line holding one counts and shifts the layout.
+TEST(ModelReader, ALineWithANulIsNotBlank) {
+    const std::string text = twoMeshText();
+    ReadModel blank(replaceLines(text, kMesh0VertexCountLine + 1, 0, " \t\v\f \n"));
+    expectSameMeshes(blank.model, ReadModel(text).model);
+    ReadModel nul(replaceLines(text, kMesh0VertexCountLine + 1, 0, std::string(" \0 \n", 4)));
+    EXPECT_EQ(nul.mesh(0).vertices[1].x, 0.0f); // the first vertex, one line late
+    EXPECT_EQ(nul.mesh(0).vertices[2].x, 1.0f);
 }
 
 TEST(ModelReader, NormalCountsOfZeroOrLessSkipNothing) {
@@ -243,7 +371,8 @@ TEST(ModelReader, AFileThatEndsEarlyKeepsWhatWasRead) {
     auto cutAfter = [&](size_t lines) { return replaceLines(text, lines + 1, 1u << 30, ""); };
 
     ReadModel inVertices(cutAfter(kMesh0VertexCountLine + 2));
-    EXPECT_EQ(inVertices.console, endsEarly + "Got Indices for mesh 0\n\n");
+    EXPECT_EQ(inVertices.console,
+              endsEarly + "Got Indices for mesh 0\n\nModel file has no triangles: test.txt\n");
     ASSERT_EQ(inVertices.model.meshCount, 1u);
     EXPECT_EQ(inVertices.mesh(0).vertexCount, 2u);
     EXPECT_EQ(inVertices.mesh(0).triangleCount, 0u);
@@ -252,6 +381,14 @@ TEST(ModelReader, AFileThatEndsEarlyKeepsWhatWasRead) {
     EXPECT_EQ(afterMesh0.console, "Got Indices for mesh 0\n\n" + endsEarly);
     EXPECT_EQ(afterMesh0.model.meshCount, 1u);
     EXPECT_EQ(afterMesh0.mesh(0).triangleCount, 1u);
+
+    // The materials may be kept elsewhere: a file that ends after its meshes is complete.
+    for (size_t lines : {kMaterialCountLine - 2, kMaterialCountLine - 1}) {
+        ReadModel meshesOnly(cutAfter(lines));
+        EXPECT_EQ(meshesOnly.console, "Got Indices for mesh 0\n\nGot Indices for mesh 1\n\n");
+        EXPECT_EQ(meshesOnly.model.meshCount, 2u);
+        EXPECT_EQ(meshesOnly.model.materialCount, 0u);
+    }
 
     ReadModel beforeColourMap(cutAfter(kMaterialBlockLine + 6));
     ASSERT_EQ(beforeColourMap.model.materialCount, 1u);
@@ -270,16 +407,19 @@ TEST(ModelReader, AFileThatEndsEarlyKeepsWhatWasRead) {
 
 // Every prefix of the file, cut at any byte: the reader stops cleanly (the sanitizer build holds
 // it to that). Cut at a line end before the last material block's last line, it says the file
-// ends early; a cut inside a line may shorten a count and so end the layout sooner.
+// ends early, except right after the meshes; a cut inside a line may shorten a count and so end
+// the layout sooner.
 TEST(ModelReader, EveryPrefixReadsCleanly) {
     const std::string text =
         modelText({triangleMesh(0), squareMesh(0, 0, 0, 1, 1)}, {hullMaterial(), hullMaterial()});
     const size_t lastLineStart = text.find("\"\"\n", text.rfind("hull.tga"));
+    const size_t meshesEnd = text.find("\nMaterials:");
     for (size_t cut = 0; cut <= text.size(); ++cut) {
         ReadModel read(text.substr(0, cut));
         bool early = read.console.find("Model file ends early: test.txt\n") != std::string::npos;
         if (cut == 0 || text[cut - 1] == '\n') {
-            ASSERT_EQ(early, cut <= lastLineStart) << "cut at byte " << cut;
+            bool afterMeshes = cut == meshesEnd || cut == meshesEnd + 1;
+            ASSERT_EQ(early, cut <= lastLineStart && !afterMeshes) << "cut at byte " << cut;
         }
         ASSERT_LE(read.model.meshCount, 2u);
         ASSERT_LE(read.model.materialCount, 2u);
@@ -307,24 +447,70 @@ TEST(ModelReader, AbsurdCountsStayBounded) {
         }
 }
 
-TEST(CopyQuotedName, StopsAtTheQuoteTheLineEndOrThe31stCharacter) {
+TEST(CopyQuotedName, KeepsTheWholeNameUpToItsClosingQuote) {
     struct Case {
         std::string line, name;
     } cases[] = {
-        {"\"hull.tga\"\n", "hull.tga"},
-        {"\"\"\n", ""},
-        {"\"tex\\black.png\"\n", "tex\\black.png"},
+        {"\"hull.tga\"", "hull.tga"},
+        {"\"\"", ""},
+        {"\"tex\\black.png\"", "tex\\black.png"},
+        {"\"no closing quote", "no closing quote"},
         {"\"no closing quote\n", "no closing quote"},
-        {"\"" + std::string(40, 'x') + "\"\n", std::string(31, 'x')},
+        {"\"cover sphere add (nomipmaps).png\"", "cover sphere add (nomipmaps).png"},
+        {"\"" + std::string(5000, 'x') + "\"", std::string(5000, 'x')},
         {"", ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
-        char name[32];
-        memset(name, '#', sizeof name);
+        SCOPED_TRACE(c.line.substr(0, 40));
+        char* name = nullptr;
         testing::internal::CaptureStdout();
         copyQuotedName(c.line.c_str(), name);
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "\n");
+        ASSERT_NE(name, nullptr);
         EXPECT_EQ(std::string(name), c.name);
+        free(name);
     }
+}
+
+// A colour map named "" is no colour map: nothing is opened and nothing reported.
+TEST(ModelReader, AnEmptyColourMapNameMeansNoTexture) {
+    FixtureMaterial plain = hullMaterial();
+    plain.colourMap = "";
+    ReadModel read(modelText({triangleMesh(0)}, {plain}));
+    EXPECT_EQ(read.console, "Got Indices for mesh 0\n\n\n");
+    EXPECT_TRUE(textureCalls.empty());
+    EXPECT_EQ(read.model.materials[0].textureId, 0u);
+    EXPECT_EQ(read.model.materials[0].diffuse[2], 0.3f);
+}
+
+// A file that draws nothing says so once, after any early end.
+TEST(ModelReader, AModelWithoutTrianglesSaysSo) {
+    const std::string noTriangles = "Model file has no triangles: test.txt\n";
+    const std::string endsEarly = "Model file ends early: test.txt\n";
+    std::string random;
+    srand(7);
+    for (int i = 0; i < 4096; ++i)
+        random += char(rand());
+    FixtureMesh bad = triangleMesh(0);
+    bad.triangles = {{0, 1, 5}};
+    struct Case {
+        const char* name;
+        std::string text, console;
+    } cases[] = {
+        {"an empty file", "", endsEarly + noTriangles},
+        {"a PNG", "\x89PNG\r\n\x1a\n" + std::string(64, '\0'), noTriangles},
+        {"an empty mesh", modelText({FixtureMesh{}}, {}),
+         "Got Indices for mesh 0\n\n" + noTriangles},
+        {"only bad triangles", modelText({bad}, {}),
+         "Got Indices for mesh 0\n\nMesh 0: 1 triangles with bad vertex indices dropped\n" +
+             noTriangles},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ReadModel(c.text).console, c.console);
+    }
+    std::string console = ReadModel(random).console;
+    EXPECT_EQ(console.substr(console.size() - noTriangles.size()), noTriangles);
+    EXPECT_EQ(console.find(noTriangles), console.size() - noTriangles.size());
+    EXPECT_EQ(ReadModel(twoMeshText()).console.find(noTriangles), std::string::npos);
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct FixtureMesh {
@@ -19,18 +20,34 @@ struct FixtureMaterial {
     std::string colourMap;
 };
 
+// How a file lays the model out: the exporter's layout by default. Other programs and hand edits
+// put blank and comment lines elsewhere, end lines in CR LF, or write longer reals.
+struct TextLayout {
+    std::string header = "// MilkShape 3D ASCII\n\nFrames: 30\nFrame: 1\n\n";
+    std::string beforeMaterials = "\n";
+    std::string afterMaterialCount;
+    std::string betweenMaterials;
+    std::string inBlocks;      // after each mesh line, first vertex line and material diffuse line
+    const char* real = "%.6f"; // the vertex lines' reals
+    const char* lineEnd = "\n";
+};
+
 inline std::string modelText(const std::vector<FixtureMesh>& meshes,
-                             const std::vector<FixtureMaterial>& materials) {
-    std::string text = "// MilkShape 3D ASCII\n\nFrames: 30\nFrame: 1\n\n";
-    char line[128];
+                             const std::vector<FixtureMaterial>& materials,
+                             const TextLayout& layout = {}) {
+    std::string text = layout.header;
+    char line[512];
+    std::string r = layout.real;
+    std::string vertexFormat = "0 " + r + " " + r + " " + r + " " + r + " " + r + " -1\n";
     text += "Meshes: " + std::to_string(meshes.size()) + "\n";
     for (const FixtureMesh& mesh : meshes) {
-        text += mesh.name + " 0 " + std::to_string(mesh.materialIndex) + "\n";
+        text += mesh.name + " 0 " + std::to_string(mesh.materialIndex) + "\n" + layout.inBlocks;
         text += std::to_string(mesh.vertices.size()) + "\n";
-        for (const auto& v : mesh.vertices) {
-            snprintf(line, sizeof line, "0 %.6f %.6f %.6f %.6f %.6f -1\n", v[0], v[1], v[2], v[3],
-                     v[4]);
+        for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+            const auto& v = mesh.vertices[i];
+            snprintf(line, sizeof line, vertexFormat.c_str(), v[0], v[1], v[2], v[3], v[4]);
             text += line;
+            if (i == 0) text += layout.inBlocks;
         }
         text += "1\n0.000000 0.000000 1.000000\n";
         text += std::to_string(mesh.triangles.size()) + "\n";
@@ -39,19 +56,48 @@ inline std::string modelText(const std::vector<FixtureMesh>& meshes,
             text += line;
         }
     }
-    text += "\nMaterials: " + std::to_string(materials.size()) + "\n";
-    for (const FixtureMaterial& m : materials) {
+    text += layout.beforeMaterials + "Materials: " + std::to_string(materials.size()) + "\n" +
+            layout.afterMaterialCount;
+    for (size_t i = 0; i < materials.size(); ++i) {
+        const FixtureMaterial& m = materials[i];
+        if (i > 0) text += layout.betweenMaterials;
         text += "\"material\"\n0.200000 0.200000 0.200000 1.000000\n";
         snprintf(line, sizeof line, "%.6f %.6f %.6f 1.000000\n", m.diffuse[0], m.diffuse[1],
                  m.diffuse[2]);
-        text += line;
+        text += line + layout.inBlocks;
         text += "0.000000 0.000000 0.000000 1.000000\n";
         snprintf(line, sizeof line, "%.6f %.6f %.6f 1.000000\n", m.emissive[0], m.emissive[1],
                  m.emissive[2]);
         text += line;
         text += "0.000000\n1.000000\n\"" + m.colourMap + "\"\n\"\"\n";
     }
-    return text + "\nBones: 0\n";
+    text += "\nBones: 0\n";
+    std::string ended;
+    for (char c : text)
+        ended += c == '\n' ? std::string(layout.lineEnd) : std::string(1, c);
+    return ended;
+}
+
+// The layouts real programs write, each of which must read exactly as the exporter's does.
+inline std::vector<std::pair<std::string, TextLayout>> realLayouts() {
+    const std::string comments = "// converted\n// by a tool\n// from an OBJ\n";
+    std::vector<std::pair<std::string, TextLayout>> layouts(7);
+    layouts[0].first = "the exporter's";
+    layouts[1] = {"a converter's: three comment lines, no blank lines", {}};
+    layouts[1].second.header = comments + "Frames: 1\nFrame: 1\n";
+    layouts[1].second.beforeMaterials = "";
+    layouts[2] = {"an add-on's: three comment lines, a blank after Frame:", {}};
+    layouts[2].second.header = comments + "Frames: 1\nFrame: 1\n\n";
+    layouts[3] = {"hand edits: blanks after the material count and between materials", {}};
+    layouts[3].second.afterMaterialCount = "\n";
+    layouts[3].second.betweenMaterials = "\n \t\n";
+    layouts[4] = {"comment lines inside mesh and material blocks", {}};
+    layouts[4].second.inBlocks = "// a note\n  \t// an indented one\n\v\f\n";
+    layouts[5] = {"CR LF line ends", {}};
+    layouts[5].second.lineEnd = "\r\n";
+    layouts[6] = {"vertex lines of 17-digit reals", {}};
+    layouts[6].second.real = "%.17f";
+    return layouts;
 }
 
 // A square of two triangles facing +z, side `size`, centred at (x, y, z).

@@ -197,6 +197,56 @@ textured-picture)
     press Escape
     expect_exit 0
     ;;
+long-colour-map)
+    # A name longer than the old 31-character cut, with spaces, loads whole.
+    folder=$(pillar_folder)
+    name="the pillar's colour maps, named at length.tga"
+    mv "$folder/pillar.tga" "$folder/$name"
+    sed -i "s/\"pillar.tga\"/\"$name\"/" "$folder/enterprise.txt"
+    start_viewer "$folder"
+    capture textured
+    expect_pixel textured 125 85 230 30 30
+    press Escape
+    expect_exit 0
+    grep -q ' - ' "$work/out" && fail "the colour map was refused"
+    ;;
+no-colour-map)
+    # A material naming no colour map ("") is drawn in its own colour, white here, exactly as with
+    # texturing off, and nothing is reported.
+    folder=$(pillar_folder)
+    sed -i 's/"pillar.tga"/""/' "$folder/enterprise.txt"
+    start_viewer "$folder"
+    capture_drawn plain 0.05
+    press 1
+    capture untextured
+    read -r r g b <<<"$(mean_colour plain)"
+    check "$b > 0.03 && $r < 1.1 * $b && $g < 1.1 * $b" "plain: white ($r $g $b)"
+    read -r r2 g2 b2 <<<"$(mean_colour untextured)"
+    check "($r - $r2)^2 + ($g - $g2)^2 + ($b - $b2)^2 < 0.0004" \
+        "plain ($r $g $b) is the untextured picture ($r2 $g2 $b2)"
+    press Escape
+    expect_exit 0
+    diff <(printf 'Got Indices for mesh 0\n\n\nfreed mesh 0\n') "$work/out" || fail "console lines differ"
+    ;;
+meshes-only)
+    # The meshes without their materials (kept in a file of their own): drawn, in white.
+    folder=$(pillar_folder)
+    sed -i '/^Materials:/,$d' "$folder/enterprise.txt"
+    start_viewer "$folder"
+    capture_drawn frame 0.05
+    press Escape
+    expect_exit 0
+    diff <(printf 'Got Indices for mesh 0\n\nMesh 0: material 0 does not exist\nfreed mesh 0\n') \
+        "$work/out" || fail "console lines differ"
+    ;;
+not-a-model)
+    mkdir "$work/model"
+    head -c 4096 /dev/urandom >"$work/model/enterprise.txt"
+    start_viewer "$work/model"
+    press Escape
+    expect_exit 0
+    grep -qx 'Model file has no triangles: enterprise.txt' "$work/out" || fail "no triangles line"
+    ;;
 real-models)
     [ -d "$fixtures/ms3d" ] || { echo "SKIP: no $fixtures/ms3d in this clone"; exit 77; }
     for model in "$fixtures"/ms3d/*/; do
