@@ -1,5 +1,5 @@
-// The reading floor: the model reader's own line reads and scan formats over the whole layout,
-// with no allocation, no normals, no texture and no GL. The whole load is measured against it.
+// The reading floor: fgets of 80 and the reader's scan formats over the whole layout, with no
+// allocation, no normals, no texture and no GL. The whole load is measured against it.
 #include "bench.h"
 
 #include <cctype>
@@ -8,18 +8,9 @@ namespace {
 
 constexpr int kLineSize = 80;
 
-// The reader's line read: at most 79 characters, carriage returns dropped.
+// The C library's line read, as a plain reader of this layout would do it.
 bool readLine(FILE* file, char (&line)[kLineSize]) {
-    int length = 0;
-    while (length < kLineSize - 1) {
-        int c = getc_unlocked(file);
-        if (c == EOF) break;
-        if (c == '\r') continue;
-        line[length++] = char(c);
-        if (c == '\n') break;
-    }
-    line[length] = '\0';
-    return length > 0;
+    return fgets(line, kLineSize, file) != nullptr;
 }
 
 const char* skipWord(const char* text) {

@@ -51,7 +51,8 @@ constexpr size_t kReadBlockSize = 64 * 1024;
 
 // An open model file: the reader counts lines, and once a read finds the end of the file every
 // later read fails at once, so a short file stops the walk where it ends. The unread bytes are
-// buffer[next, end).
+// buffer[next, end); carriageReturn is the buffer position of the first carriage return at or
+// after the line being read, `end` when there is none, or -1 when not yet looked for.
 struct ModelFile {
     FILE* stream;
     const char* path;
@@ -61,6 +62,7 @@ struct ModelFile {
     bool skippingLongLine;
     long bytesFetched;
     size_t next, end;
+    long carriageReturn;
     char buffer[kMaxLineLength + kReadBlockSize + 1];
 };
 

@@ -26,6 +26,7 @@ bool fetchBlock(ModelFile& file) {
         fread(file.buffer + unread, 1, room < kReadBlockSize ? room : kReadBlockSize, file.stream);
     file.end += got;
     file.bytesFetched += long(got);
+    file.carriageReturn = -1;
     return got > 0;
 }
 
@@ -42,6 +43,16 @@ void skipRestOfLine(ModelFile& file) {
         if (!fetchBlock(file)) break;
     }
     file.skippingLongLine = false;
+}
+
+// Whether buffer[from, to) holds a carriage return. The search runs on to the end of the buffer
+// and its result is kept, so a file without any costs one search per block rather than per line.
+bool holdsCarriageReturn(ModelFile& file, size_t from, size_t to) {
+    if (file.carriageReturn < long(from)) {
+        const void* at = memchr(file.buffer + from, '\r', file.end - from);
+        file.carriageReturn = at ? static_cast<const char*>(at) - file.buffer : long(file.end);
+    }
+    return file.carriageReturn < long(to);
 }
 
 // Carriage returns are dropped wherever they stand, so CR LF reads like LF.
@@ -100,7 +111,8 @@ const char* nextLayoutLine(ModelFile& file) {
     if (file.ended) return nullptr;
     size_t length = 0;
     while (char* line = takeLine(file, length)) {
-        length = dropCarriageReturns(line, length);
+        size_t at = size_t(line - file.buffer);
+        if (holdsCarriageReturn(file, at, at + length)) length = dropCarriageReturns(line, length);
         if (isLayoutLine(line, length)) {
             ++file.linesRead;
             return line;
@@ -156,8 +168,9 @@ const char* skipWord(const char* text) {
     return text;
 }
 
-// Each number line is first tried on the fast path; what it does not take goes to sscanf, so the
-// stored values are always exactly those of the scan format.
+// Each number line is first tried on the fast path, for the fields up to the last one kept; what
+// it does not take goes to sscanf, so the stored values are always exactly those of the scan
+// format.
 bool scanFast(const char* line, const char* kinds, int* ints, float* floats) {
     return fastPathEnabled && scanSimpleLine(line, kinds, ints, floats);
 }
@@ -175,7 +188,7 @@ unsigned scanCount(const char* line) {
 void scanVertex(const char* line, Vector3& p, TexCoord& t) {
     int ints[2] = {};
     float floats[5];
-    if (scanFast(line, "ifffffi", ints, floats)) {
+    if (scanFast(line, "ifffff", ints, floats)) {
         p = Vector3{floats[0], floats[1], floats[2]};
         t = TexCoord{floats[3], floats[4]};
         return;
@@ -190,7 +203,7 @@ unsigned scanKeywordCount(const char* line) {
 
 void scanTriangle(const char* line, Triangle& triangle) {
     int fields[8] = {};
-    if (scanFast(line, "iiiiiiii", fields, nullptr)) {
+    if (scanFast(line, "iiii", fields, nullptr)) {
         triangle = Triangle{{fields[1], fields[2], fields[3]}};
         return;
     }
@@ -262,7 +275,7 @@ ModelFile openModelStream(FILE* stream, const char* path) {
     long size = -1;
     if (fseek(stream, 0, SEEK_END) == 0) size = ftell(stream);
     rewind(stream);
-    return ModelFile{stream, path, size < 0 ? 0 : size, 0, false, false, 0, 0, 0, {}};
+    return ModelFile{stream, path, size < 0 ? 0 : size, 0, false, false, 0, 0, 0, -1, {}};
 }
 
 void buildModelList(GLuint& listVariable, const char* path) {

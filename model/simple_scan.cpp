@@ -2,8 +2,8 @@
 // on a big model. Only forms whose conversion is certain to match sscanf's are taken.
 #include "simple_scan.h"
 
-#include <algorithm>
 #include <charconv>
+#include <cstdint>
 
 namespace {
 
@@ -17,6 +17,15 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// Appends a run of decimal digits to `mantissa` and returns its length. Past 19 digits in all the
+// mantissa wraps, and the caller does not use it.
+int readDigits(const char*& p, uint64_t& mantissa) {
+    const char* start = p;
+    while (isDigit(*p))
+        mantissa = mantissa * 10 + unsigned(*p++ - '0');
+    return int(p - start);
+}
+
 // An optional sign, then 0 alone or up to nine digits without a leading 0: a leading 0 would make
 // "%i" octal, and nine digits cannot overflow an int.
 bool scanInteger(const char*& p, int& value) {
@@ -24,21 +33,17 @@ bool scanInteger(const char*& p, int& value) {
     bool negative = *p == '-';
     if (*p == '-' || *p == '+') ++p;
     if (!isDigit(*p) || (*p == '0' && isDigit(p[1]))) return false;
-    int digits = 0, magnitude = 0;
-    while (isDigit(*p) && digits < kMaxDigits) {
-        magnitude = magnitude * 10 + (*p++ - '0');
-        ++digits;
-    }
-    if (isDigit(*p)) return false;
-    value = negative ? -magnitude : magnitude;
+    uint64_t magnitude = 0;
+    if (readDigits(p, magnitude) > kMaxDigits) return false;
+    value = negative ? -int(magnitude) : int(magnitude);
     return true;
 }
 
 // A decimal whose digits make an integer m ≤ 2^24 with k ≤ 10 digits after the point is m / 10^k
 // with both exact in a float, so the one correctly rounded division gives the correctly rounded
 // value; the exporter's six-decimal reals of magnitude below 16.7 are all of this kind.
-bool divideExactly(unsigned long mantissa, int fractionDigits, float& value) {
-    constexpr unsigned long kMaxExactMantissa = 1ul << 24;
+bool divideExactly(uint64_t mantissa, int fractionDigits, float& value) {
+    constexpr uint64_t kMaxExactMantissa = 1u << 24;
     static const float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
                                          1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
     if (mantissa > kMaxExactMantissa || fractionDigits > 10) return false;
@@ -50,25 +55,20 @@ bool divideExactly(unsigned long mantissa, int fractionDigits, float& value) {
 // are divided exactly; from_chars rounds the others correctly, as the C library's conversion
 // does. Thirty digits before the point cannot overflow a float.
 bool scanReal(const char*& p, float& value) {
-    constexpr int kMaxWholeDigits = 30;
-    constexpr unsigned long kMantissaCap = 1ul << 25;
+    constexpr int kMaxWholeDigits = 30, kMaxExactDigits = 19;
     if (*p == '+' && *++p == '-') return false;
     const char* start = p;
     bool negative = *p == '-';
     if (negative) ++p;
-    int whole = 0, fraction = 0;
-    unsigned long mantissa = 0;
-    auto digit = [&] { mantissa = std::min(mantissa * 10 + unsigned(*p++ - '0'), kMantissaCap); };
-    while (isDigit(*p))
-        digit(), ++whole;
+    uint64_t mantissa = 0;
+    int whole = readDigits(p, mantissa), fraction = 0;
     if (*p == '.') {
         ++p;
-        while (isDigit(*p))
-            digit(), ++fraction;
+        fraction = readDigits(p, mantissa);
     }
     if (whole + fraction == 0 || whole > kMaxWholeDigits) return false;
     float converted;
-    if (divideExactly(mantissa, fraction, converted)) {
+    if (whole + fraction <= kMaxExactDigits && divideExactly(mantissa, fraction, converted)) {
         value = negative ? -converted : converted;
         return true;
     }
@@ -94,9 +94,6 @@ bool scanSimpleLine(const char* line, const char* kinds, int* ints, float* float
                                       : scanReal(p, floatValues[floatCount++]);
         if (!converted || (*p && !isBlank(*p))) return false;
     }
-    while (isBlank(*p))
-        ++p;
-    if (*p) return false;
     for (int i = 0; i < intCount; ++i)
         ints[i] = intValues[i];
     for (int i = 0; i < floatCount; ++i)

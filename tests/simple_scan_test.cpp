@@ -13,13 +13,15 @@
 
 namespace {
 
-// Every line of a file, cut at 79 characters as the reader's line reads are.
+// Every line of a file, whole and without its line end, as the reader's line reads give them.
 std::vector<std::string> fileLines(const std::string& path) {
     std::vector<std::string> lines;
     std::ifstream in(path);
     std::string line;
-    while (std::getline(in, line))
-        lines.push_back(line.substr(0, 78) + "\n");
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
     return lines;
 }
 
@@ -101,8 +103,8 @@ std::string randomLine(std::mt19937& random) {
         else
             line += kinds[i] == 'i' ? integer() : real();
     }
-    line += random() % 5 ? "\n" : (random() % 2 ? " \n" : " tail\n");
-    return line.substr(0, 79);
+    line += random() % 5 ? "" : (random() % 2 ? " " : " tail");
+    return line;
 }
 
 } // namespace
