@@ -66,8 +66,15 @@ struct ModelFile {
     char buffer[kMaxLineLength + kReadBlockSize + 1];
 };
 
-// Reading.
-void buildModelList(GLuint& listVariable, const char* path);
+// Where the model lies: the centre of its vertices' axis-aligned bounding box, and the radius of
+// the sphere about that centre that holds every vertex (0 for a model without vertices).
+struct ModelExtent {
+    Vector3 centre;
+    float radius;
+};
+
+// Reading. With `extent`, the model's extent is taken before the records are released.
+void buildModelList(GLuint& listVariable, const char* path, ModelExtent* extent = nullptr);
 void readModel(ModelFile& file, Model& model);
 bool readMesh(ModelFile& file, Model& model, unsigned meshIndex);
 bool readMeshVertices(ModelFile& file, Model& model, unsigned meshIndex);
@@ -76,6 +83,8 @@ bool readMeshTriangles(ModelFile& file, Model& model, unsigned meshIndex);
 bool readMaterial(ModelFile& file, Model& model, unsigned materialIndex);
 void copyQuotedName(const char* line, char*& destination);
 ModelFile openModelStream(FILE* stream, const char* path);
+
+ModelExtent computeExtent(const Model& model);
 
 // Normals.
 void normalize(Vector3& v);

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -227,10 +228,13 @@ void allocateNormals(Mesh& mesh) {
 }
 
 // A material whose colour-map name is empty has no colour map: it is drawn in its colour alone,
-// with texture 0 bound.
-void createTexture(Material& material) {
-    if (!material.textureName || material.textureName[0] == '\0') return;
-    material.textureId = loadTexture(material.textureName, 1);
+// with texture 0 bound. A relative name is found beside the model file, as its author kept them.
+void createTexture(const ModelFile& file, Material& material) {
+    const char* name = material.textureName;
+    if (!name || name[0] == '\0') return;
+    const char* slash = strrchr(file.path, '/');
+    std::string path = name[0] == '/' || !slash ? name : std::string(file.path, slash + 1) + name;
+    material.textureId = loadTexture(path.c_str(), 1);
     setTextureParams(GL_LINEAR, GL_LINEAR, GL_MODULATE);
 }
 
@@ -278,7 +282,7 @@ ModelFile openModelStream(FILE* stream, const char* path) {
     return ModelFile{stream, path, size < 0 ? 0 : size, 0, false, false, 0, 0, 0, -1, {}};
 }
 
-void buildModelList(GLuint& listVariable, const char* path) {
+void buildModelList(GLuint& listVariable, const char* path, ModelExtent* extent) {
     FILE* stream = fopen(path, "r");
     if (!stream) {
         printf("File Not Found : %s\n", path);
@@ -288,6 +292,7 @@ void buildModelList(GLuint& listVariable, const char* path) {
     Model model{};
     readModel(file, model);
     fclose(stream);
+    if (extent) *extent = computeExtent(model);
     compileModelList(model, listVariable);
     freeModelData(model);
 }
@@ -385,7 +390,7 @@ bool readMaterial(ModelFile& file, Model& model, unsigned materialIndex) {
         if (colour) sscanf(line, "%f %f %f", &colour[0], &colour[1], &colour[2]);
         if (lineNumber == kColourMapLine) {
             copyQuotedName(line, material.textureName);
-            createTexture(material);
+            createTexture(file, material);
         }
     }
     return true;

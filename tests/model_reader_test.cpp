@@ -12,16 +12,16 @@
 
 namespace {
 
-// A model read from text as the file "test.txt", released (quietly) when it goes.
+// A model read from text as the file `path`, released (quietly) when it goes.
 struct ReadModel {
     Model model{};
     std::string console;
-    explicit ReadModel(const std::string& text) {
+    explicit ReadModel(const std::string& text, const char* path = "test.txt") {
         textureCalls.clear();
         FILE* stream = tmpfile();
         fwrite(text.data(), 1, text.size(), stream);
         rewind(stream);
-        ModelFile file = openModelStream(stream, "test.txt");
+        ModelFile file = openModelStream(stream, path);
         testing::internal::CaptureStdout();
         readModel(file, model);
         console = testing::internal::GetCapturedStdout();
@@ -470,6 +470,19 @@ TEST(CopyQuotedName, KeepsTheWholeNameUpToItsClosingQuote) {
         EXPECT_EQ(std::string(name), c.name);
         free(name);
     }
+}
+
+// Colour maps are kept beside the model: a relative name is found in the model file's folder.
+TEST(ModelReader, FindsColourMapsBesideTheModel) {
+    std::vector<FixtureMaterial> materials(3, hullMaterial());
+    materials[1].colourMap = "tex\\b.png";
+    materials[2].colourMap = "/maps/c.tga";
+    ReadModel read(modelText({triangleMesh(0)}, materials), "/home/me/models/ship.txt");
+    ASSERT_EQ(textureCalls.size(), 3u);
+    EXPECT_EQ(textureCalls[0].path, "/home/me/models/hull.tga");
+    EXPECT_EQ(textureCalls[1].path, "/home/me/models/tex\\b.png");
+    EXPECT_EQ(textureCalls[2].path, "/maps/c.tga");
+    EXPECT_STREQ(read.model.materials[0].textureName, "hull.tga");
 }
 
 // A colour map named "" is no colour map: nothing is opened and nothing reported.

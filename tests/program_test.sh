@@ -31,12 +31,15 @@ start_x() {
     xvfb_pid=$virtual_display_pid
 }
 
-# Starts the viewer in folder $1 and waits for its window.
+# start_viewer FOLDER [TITLE [ARGUMENT...]]: starts the viewer in FOLDER with the arguments and
+# waits for its window, titled Brontavel unless TITLE says otherwise.
 start_viewer() {
-    (cd "$1" && exec env "${viewer_env[@]}" "$brontavel" >"$work/out" 2>"$work/err") &
+    local folder=$1 title=${2:-Brontavel}
+    shift $(($# < 2 ? $# : 2))
+    (cd "$folder" && exec env "${viewer_env[@]}" "$brontavel" "$@" >"$work/out" 2>"$work/err") &
     viewer_pid=$!
-    window=$(timeout 20 xdotool search --sync --name '^Brontavel$' | head -n 1) ||
-        fail "no window titled Brontavel"
+    window=$(timeout 20 xdotool search --sync --name "^$title\$" | head -n 1) ||
+        fail "no window titled $title"
     sleep 1
 }
 
@@ -106,6 +109,28 @@ capture_drawn() {
         sleep 0.5
     done
     fail "$1: less than $2 of the window is drawn ($(coverage "$1"))"
+}
+
+# Whether capture $1 shows the model whole: no lit pixel in its outermost rows and columns; and,
+# with a second argument, the lit part at least half the window's side across.
+expect_whole() {
+    local size box w h x y
+    size=$("$convert" "$work/$1.png" -format '%w %h' info:)
+    box=$("$convert" "$work/$1.png" -colorspace gray -threshold 4% -format '%@' info:)
+    read -r w h x y <<<"$(tr 'x+' '  ' <<<"$box")"
+    read -r width height <<<"$size"
+    check "$x > 0 && $y > 0 && $x + $w < $width && $y + $h < $height" "$1: lit at the border ($box)"
+    [ -z "${2:-}" ] || check "$w >= 125 || $h >= 125" "$1: the lit part is small ($box)"
+}
+
+# run_status ARGUMENT...: the viewer run to its end in a folder of its own without a display, so
+# that it cannot open a window; prints its exit status.
+run_status() {
+    local status=0
+    mkdir -p "$work/cwd"
+    (cd "$work/cwd" && env -u DISPLAY "${viewer_env[@]}" timeout 20 "$brontavel" "$@" \
+        >"$work/out" 2>"$work/err") || status=$?
+    echo "$status"
 }
 
 check() {
@@ -246,6 +271,55 @@ not-a-model)
     press Escape
     expect_exit 0
     grep -qx 'Model file has no triangles: enterprise.txt' "$work/out" || fail "no triangles line"
+    ;;
+model-argument)
+    # A model in another folder, named by a relative path: its colour map is found beside it.
+    folder=$(pillar_folder)
+    mv "$folder/enterprise.txt" "$folder/ship.txt"
+    mkdir "$work/elsewhere"
+    start_viewer "$work/elsewhere" "Brontavel - ship.txt" ../model/ship.txt
+    capture framed
+    read -r r g b <<<"$(mean_colour framed)"
+    check "$r > 2 * $b && $g > 2 * $b && $r > 0.01 && $g > 0.01" "textured: red and green ($r $g $b)"
+    press Escape
+    expect_exit 0
+    diff <(printf 'Got Indices for mesh 0\n\n\nfreed mesh 0\n') "$work/out" || fail "console lines differ"
+    ;;
+framed-large-model)
+    # The pillar made 1,000 units tall and moved far from the origin, named by an absolute path:
+    # shown whole, upright and tipped over.
+    folder=$(pillar_folder)
+    awk 'NF == 7 && $2 ~ /\./ { $2 = $2 * 83.3 + 5000; $3 = $3 * 83.3 - 3000; $4 = $4 * 83.3 + 2000 }
+        { print }' "$folder/enterprise.txt" >"$folder/big.txt"
+    start_viewer "$work" "Brontavel - big.txt" "$folder/big.txt"
+    capture_drawn upright 0.05
+    expect_whole upright big
+    # Seen from above it is a disc a quarter of its height across, still inside the window.
+    drag 1 60 150
+    capture tipped
+    expect_whole tipped
+    press Escape
+    expect_exit 0
+    ;;
+arguments)
+    [ "$(run_status /nonexistent/model.txt)" = 1 ] || fail "a missing model: status"
+    [ "$(cat "$work/out")" = "File Not Found : /nonexistent/model.txt" ] || fail "a missing model"
+    mkdir "$work/folder.txt"
+    [ "$(run_status ../folder.txt)" = 1 ] || fail "a folder: status"
+    [ "$(cat "$work/out")" = "File Not Found : ../folder.txt" ] || fail "a folder"
+    for wrong in "-x" "--texture=off" "one.txt two.txt"; do
+        # shellcheck disable=SC2086
+        [ "$(run_status $wrong)" = 2 ] || fail "$wrong: status"
+        [ -s "$work/out" ] && fail "$wrong: wrote to standard output"
+        head -n 1 "$work/err" | grep -qx 'Usage: brontavel \[MODEL\]' || fail "$wrong: no usage"
+    done
+    for help in -h --help; do
+        [ "$(run_status "$help")" = 0 ] || fail "$help: status"
+        head -n 1 "$work/out" | grep -qx 'Usage: brontavel \[MODEL\]' || fail "$help: no usage"
+        [ -s "$work/err" ] && fail "$help: wrote to standard error"
+    done
+    [ "$(run_status --version)" = 0 ] || fail "--version: status"
+    [ "$(cat "$work/out")" = "brontavel 0.1" ] || fail "--version: $(cat "$work/out")"
     ;;
 real-models)
     [ -d "$fixtures/ms3d" ] || { echo "SKIP: no $fixtures/ms3d in this clone"; exit 77; }

@@ -31,7 +31,7 @@ void onMouse(int button, int state, int x, int y) {
     if (button == kRightButton && state == kReleased) viewState.dragMode = kNoDrag;
 }
 
-// One degree, or one unit nearer, per pixel of drag.
+// One degree, or one unit of the view's scale nearer, per pixel of drag.
 void onMotion(int x, int y) {
     if (viewState.dragMode == kRotating) {
         viewState.yawDeg += float(x - viewState.lastX);
@@ -41,7 +41,7 @@ void onMotion(int x, int y) {
         glutPostRedisplay();
     }
     if (viewState.dragMode == kZooming) {
-        viewState.zoomZ += float(y - viewState.lastY);
+        viewState.zoomZ += float(y - viewState.lastY) * viewState.framing.scale;
         viewState.lastY = y;
         glutPostRedisplay();
     }

@@ -5,6 +5,7 @@
 
 #include <GL/glu.h>
 #include <GL/glut.h>
+#include <cmath>
 
 ViewState viewState;
 
@@ -13,10 +14,47 @@ namespace {
 const GLfloat kSceneAmbient[4] = {0.45f, 0.40f, 0.40f, 1.0f};
 const GLfloat kLightDiffuse[4] = {0.70f, 0.60f, 0.60f, 1.0f};
 const GLfloat kLightPosition[4] = {20, 10, 0, 1};
+constexpr float kCameraDistance = 25.5f;
+constexpr double kFieldOfView = 45.0, kNearPlane = 1.0, kFarPlane = 2000.0;
+
+// The light's place scales with the view, so a framed model is lit from where the sample is.
+void placeLight() {
+    float s = viewState.framing.scale;
+    const GLfloat position[4] = {kLightPosition[0] * s, kLightPosition[1] * s,
+                                 kLightPosition[2] * s, kLightPosition[3]};
+    glLightfv(GL_LIGHT0, GL_POSITION, position);
+}
+
+void loadModel(const char* modelPath) {
+    if (!modelPath) {
+        buildModelList(viewState.modelList, "enterprise.txt");
+        return;
+    }
+    ModelExtent extent{};
+    buildModelList(viewState.modelList, modelPath, &extent);
+    viewState.framing = frameModel(extent);
+    viewState.zoomZ = -kCameraDistance * viewState.framing.scale;
+}
 
 } // namespace
 
-void initRenderState() {
+// The bounding sphere sits at the camera distance, so it stays inside the 45-degree view however
+// the model turns about its centre; its radius is kFill of the widest sphere the view holds
+// there, which leaves a margin of about 14 pixels in a 250-pixel window. A model without extent,
+// or one too large or not finite, keeps the built-in lengths.
+Framing frameModel(const ModelExtent& extent) {
+    constexpr double kFill = 0.9, kPi = 3.14159265358979323846;
+    const Vector3& c = extent.centre;
+    Framing framing{{0, 0, 0}, 1};
+    if (!std::isfinite(c.x) || !std::isfinite(c.y) || !std::isfinite(c.z)) return framing;
+    framing.centre = c;
+    double widest = kCameraDistance * std::sin(kFieldOfView / 2 * kPi / 180);
+    float scale = float(extent.radius / (kFill * widest));
+    if (scale > 0 && std::isfinite(float(scale * kFarPlane))) framing.scale = scale;
+    return framing;
+}
+
+void initRenderState(const char* modelPath) {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
@@ -36,18 +74,21 @@ void initRenderState() {
     glEnable(GL_TEXTURE_2D);
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     glClearColor(0, 0, 0, 0);
-    buildModelList(viewState.modelList, "enterprise.txt");
+    loadModel(modelPath);
 }
 
 // The model-view matrix is the identity here (onReshape left it so, the last frame's pop restored
 // it), so the light is placed in eye space and stays put while the model turns.
+// A framed model turns about its own centre; the built-in view makes no such move.
 void drawFrame() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glLightfv(GL_LIGHT0, GL_POSITION, kLightPosition);
+    placeLight();
     glPushMatrix();
     glTranslatef(0, 0, viewState.zoomZ);
     glRotatef(viewState.pitchDeg, 1, 0, 0);
     glRotatef(viewState.yawDeg, 0, 1, 0);
+    const Vector3& c = viewState.framing.centre;
+    if (c.x != 0 || c.y != 0 || c.z != 0) glTranslatef(-c.x, -c.y, -c.z);
     glCallList(viewState.modelList);
     glPopMatrix();
     glutSwapBuffers();
@@ -58,7 +99,8 @@ void onReshape(int width, int height) {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     double aspect = height == 0 ? double(width) : double(width) / double(height);
-    gluPerspective(45.0, aspect, 1.0, 2000.0);
+    double s = viewState.framing.scale;
+    gluPerspective(kFieldOfView, aspect, kNearPlane * s, kFarPlane * s);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
 }
