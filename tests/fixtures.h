@@ -13,7 +13,10 @@ struct TempDir {
         char pattern[] = "/tmp/brontavel-test-XXXXXX";
         path = mkdtemp(pattern);
     }
-    ~TempDir() { std::system(("rm -rf '" + path + "'").c_str()); }
+    ~TempDir() {
+        int status = std::system(("rm -rf '" + path + "'").c_str());
+        (void)status;
+    }
     std::string file(const std::string& name) const { return path + "/" + name; }
     std::string write(const std::string& name, const std::string& bytes) const {
         std::string at = file(name);

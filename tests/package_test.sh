@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The Debian package as a user gets it: made by CPack from the build folder, unpacked into a
-# scratch root, and the installed viewer started in the installed sample folder under Xvfb.
+# The Debian package as a user gets it: made by CPack from the build folder, passed by lintian
+# with no error or warning, unpacked into a scratch root, and the installed viewer started in the
+# installed sample folder under Xvfb.
 #   package_test.sh BUILD_FOLDER
 set -euo pipefail
 
@@ -21,11 +22,16 @@ echo "Depends: $depends"
 for package in libopengl0 libglx0 libglu1 libglut3 libgl1-mesa-dri libstb0; do
     grep -q "$package" <<<"$depends" || fail "no dependency on $package"
 done
+# Informational tags are shown too; only errors and warnings fail.
+lintian_status=0
+lintian --display-info --fail-on error,warning "$deb" 2>&1 | grep -v 'running with root privileges' ||
+    lintian_status=${PIPESTATUS[0]}
+[ "$lintian_status" = 0 ] || fail "lintian: errors or warnings"
 dpkg -x "$deb" "$work/root"
 installed=$work/root/usr
-[ -s "$installed/share/man/man1/brontavel.1" ] || fail "no manual page"
-man -l "$installed/share/man/man1/brontavel.1" 2>/dev/null | grep -q 'File Not Found : enterprise.txt' ||
+man -l "$installed/share/man/man1/brontavel.1.gz" 2>/dev/null | grep -q 'File Not Found : enterprise.txt' ||
     fail "the manual page does not read"
+grep -q '^License: Expat$' "$installed/share/doc/brontavel/copyright" || fail "no copyright file"
 
 source "$(dirname "$0")/sanitizer_env.sh"
 viewer_sanitizer_env "$installed/bin/brontavel"
