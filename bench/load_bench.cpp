@@ -48,6 +48,14 @@ void BM_Normals(benchmark::State& state) {
     freeModelData(model);
 }
 
+// The pass that frames a model named on the command line, beside the load it is added to.
+void BM_Extent(benchmark::State& state) {
+    Model model = readModelFile(enterModelFolder(int(state.range(0))));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(computeExtent(model));
+    freeModelData(model);
+}
+
 void BM_CompileList(benchmark::State& state) {
     Model model = readModelFile(enterModelFolder(int(state.range(0))));
     for (auto _ : state) {
@@ -87,6 +95,7 @@ BENCHMARK(withoutFastPath<BM_BuildModelList>)
     ->Apply(overModelSizes);
 BENCHMARK(withoutFastPath<BM_ReadModel>)->Name("BM_SscanfReadModel")->Apply(overModelSizes);
 BENCHMARK(BM_Normals)->Apply(overModelSizes);
+BENCHMARK(BM_Extent)->Apply(overModelSizes);
 BENCHMARK(BM_CompileList)->Apply(overModelSizes);
 // Each run needs a model read afresh, so a few runs are enough.
 BENCHMARK(BM_Release)->Apply(overModelSizes)->Iterations(5);
