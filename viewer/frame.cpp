@@ -78,8 +78,8 @@ void initRenderState(const char* modelPath) {
 }
 
 // The model-view matrix is the identity here (onReshape left it so, the last frame's pop restored
-// it), so the light is placed in eye space and stays put while the model turns.
-// A framed model turns about its own centre; the built-in view makes no such move.
+// it), so the light is placed in eye space and stays put while the model turns. A framed model
+// turns about its own centre; the built-in view makes no such move.
 void drawFrame() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     placeLight();
