@@ -267,7 +267,7 @@ void readSections(ModelFile& file, Model& model) {
     model.meshCount = boundedCount(file, scanKeywordCount(line));
     model.meshes = allocArray<Mesh>(model.meshCount);
     readSection(file, model, model.meshCount, readMesh);
-    if (file.ended || !(line = nextLayoutLine(file))) return;
+    if (!(line = nextLayoutLine(file))) return;
     model.materialCount = boundedCount(file, scanKeywordCount(line));
     model.materials = allocArray<Material>(model.materialCount);
     readSection(file, model, model.materialCount, readMaterial);

@@ -3,6 +3,7 @@
 
 #include "../model/simple_scan.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -27,7 +28,8 @@ inline bool scanAgrees(const char* line) {
         memset(slowFloats, 0x5A, sizeof slowFloats);
         if (!scanSimpleLine(line, format.kinds, fastInts, fastFloats)) continue;
         int fields = int(strlen(format.kinds)), converted;
-        int integers = fields == 6 ? 1 : fields, reals = fields - integers;
+        int integers = int(std::count(format.kinds, format.kinds + fields, 'i'));
+        int reals = fields - integers;
         if (fields == 1)
             converted = sscanf(line, format.scan, &slowInts[0]);
         else if (fields == 6)
