@@ -9,7 +9,10 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -273,6 +276,22 @@ void readSections(ModelFile& file, Model& model) {
     readSection(file, model, model.materialCount, readMaterial);
 }
 
+// A FIFO, a device or a socket may block the start-up or never end, so it is not opened as a
+// model: it counts as missing. A folder opens and reads as an empty file, as it always has. The
+// file is opened without blocking, so even the check cannot hang on a FIFO without a writer.
+FILE* openModelFile(const char* path) {
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat status;
+    int flags = fcntl(fd, F_GETFL);
+    bool readable = fstat(fd, &status) == 0 &&
+                    (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)) && flags >= 0 &&
+                    fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+    FILE* stream = readable ? fdopen(fd, "r") : nullptr;
+    if (!stream) close(fd);
+    return stream;
+}
+
 } // namespace
 
 ModelFile openModelStream(FILE* stream, const char* path) {
@@ -283,7 +302,7 @@ ModelFile openModelStream(FILE* stream, const char* path) {
 }
 
 void buildModelList(GLuint& listVariable, const char* path, ModelExtent* extent) {
-    FILE* stream = fopen(path, "r");
+    FILE* stream = openModelFile(path);
     if (!stream) {
         printf("File Not Found : %s\n", path);
         exit(1);

@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
 # Damaged input against the built viewer, as a table of cases: cut and corrupted models, odd files
-# in place of the model and its colour maps, and broken TGA files. Every case must keep the viewer
-# running until Escape (or end it with status 1 for a missing model only), print its expected
-# lines, give no sanitizer report, and finish within its time bound: a hang is a failure.
+# in place of the model and its colour maps, and broken TGA files. Every case must draw its
+# picture and exit 0 (or exit with status 1 and no picture for a missing model only), print its
+# expected lines, give no sanitizer report, and finish within its time bound: a hang is a failure.
 #   damaged_inputs.sh BRONTAVEL MAKE_MODEL ASSETS
 set -euo pipefail
 
 brontavel=$(realpath "$1") make_model=$(realpath "$2") assets=$(realpath "$3")
 source "$(dirname "$0")/sanitizer_env.sh"
-source "$(dirname "$0")/../tools/virtual_display.sh"
 viewer_sanitizer_env "$brontavel"
 work=$(mktemp -d /tmp/brontavel-damaged-XXXXXX)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -166,6 +165,15 @@ make_model_cases() {
     new_case no-model
     echo 1 >"$case_dir/status"
     expect "File Not Found : enterprise.txt"
+    # What can never end counts as missing: a FIFO and an endless device.
+    new_case model-is-a-fifo
+    mkfifo "$case_dir/enterprise.txt"
+    echo 1 >"$case_dir/status"
+    expect "File Not Found : enterprise.txt"
+    new_case model-is-dev-zero
+    ln -s /dev/zero "$case_dir/enterprise.txt"
+    echo 1 >"$case_dir/status"
+    expect "File Not Found : enterprise.txt"
     for odd in folder fifo /dev/zero; do
         pillar_case "colour-map-${odd//\//-}"
         rm "$case_dir/pillar.tga"
@@ -221,36 +229,24 @@ make_tga_cases() {
     done
 }
 
-# start_case DIR: one start of the viewer in DIR on this worker's display, Escape once its window
-# is there; sets status.
+# start_case DIR EXPECTED: one run of the viewer in DIR, drawing its picture without a display:
+# none of the cases needs a window event, and the picture is the window's first frame. Sets
+# status; a picture must be written exactly when the run succeeds.
 start_case() {
-    local dir=$1 expected=$2 window=""
-    (cd "$dir" && exec env "${viewer_env[@]}" timeout -k 5 120 "$brontavel" >"$dir/out" 2>"$dir/err") &
-    local pid=$!
-    if [ "$expected" = 0 ]; then
-        for _ in $(seq 1000); do
-            window=$(xdotool search --name '^Brontavel$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-            kill -0 "$pid" 2>/dev/null || break
-            sleep 0.02
-        done
-        # The window exists before the model is read; the key waits in its queue until the viewer
-        # has loaded what it could and entered its event loop.
-        [ -z "$window" ] || xdotool key --window "$window" Escape 2>/dev/null || true
-    fi
+    local dir=$1 expected=$2
     status=0
-    wait "$pid" || status=$?
+    (cd "$dir" && exec env -u DISPLAY "${viewer_env[@]}" timeout -k 5 120 "$brontavel" -o picture.png \
+        >"$dir/out" 2>"$dir/err") || status=$?
+    if [ "$status" = 0 ] && [ ! -s "$dir/picture.png" ]; then status="0 without a picture"; fi
+    if [ "$status" != 0 ] && [ -e "$dir/picture.png" ]; then status="$status with a picture"; fi
 }
 
 # run_case DIR: prints a line starting FAIL for a failed case.
 run_case() {
-    local dir=$1 name expected line attempt
+    local dir=$1 name expected line
     name=$(basename "$dir")
     expected=$(cat "$dir/status")
-    # A busy X server now and then turns a connection away; that is no fault of the viewer's.
-    for attempt in 1 2 3; do
-        start_case "$dir" "$expected"
-        grep -q 'failed to open display' "$dir/err" || break
-    done
+    start_case "$dir" "$expected"
     [ "$status" = "$expected" ] || {
         echo "FAIL $name: exit status $status, expected $expected"
         head -n 20 "$dir/err"
@@ -269,12 +265,9 @@ run_case() {
     fi
 }
 
-# A worker: an X server of its own, and every n-th case.
+# A worker: every n-th case.
 run_worker() {
-    local index=$1 workers=$2 display_file=$work/display-$1 i=0 dir
-    start_virtual_display "$display_file"
-    # The worker runs in a subshell of its own: its server goes with it, however it ends.
-    trap 'kill $virtual_display_pid 2>/dev/null || true' EXIT
+    local index=$1 workers=$2 i=0 dir
     for dir in "$cases"/*/; do
         [ $((i % workers)) = "$index" ] && run_case "${dir%/}"
         i=$((i + 1))

@@ -19,7 +19,7 @@ fail() {
 deb=$(ls "$work"/package/*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for package in libopengl0 libglx0 libglu1 libglut3 libgl1-mesa-dri libstb0; do
+for package in libopengl0 libglx0 libegl1 libglu1 libglut3 libgl1-mesa-dri libegl-mesa0 libstb0; do
     grep -q "$package" <<<"$depends" || fail "no dependency on $package"
 done
 # Informational tags are shown too; only errors and warnings fail.

@@ -126,11 +126,41 @@ expect_whole() {
 # run_status ARGUMENT...: the viewer run to its end in a folder of its own without a display, so
 # that it cannot open a window; prints its exit status.
 run_status() {
-    local status=0
     mkdir -p "$work/cwd"
-    (cd "$work/cwd" && env -u DISPLAY "${viewer_env[@]}" timeout 20 "$brontavel" "$@" \
+    run_in "$work/cwd" "$@"
+}
+
+# run_in FOLDER ARGUMENT...: the same, in FOLDER.
+run_in() {
+    local folder=$1 status=0
+    shift
+    (cd "$folder" && env -u DISPLAY "${viewer_env[@]}" timeout 60 "$brontavel" "$@" \
         >"$work/out" 2>"$work/err") || status=$?
     echo "$status"
+}
+
+# picture_facts PNG: "WIDTH HEIGHT CHANNELS", the mean alpha and the alpha of the top left and
+# centre pixels, in [0, 1].
+picture_facts() {
+    "$convert" "$1" -format '%w %h %[channels] ' info:
+    "$convert" "$1" -alpha extract -format '%[fx:mean] %[fx:p{0,0}] %[fx:p{w/2,h/2}]' info:
+}
+
+# expect_picture PNG SIDE: an RGBA picture of SIDE x SIDE, transparent in its corner and opaque
+# at its centre, where the model is.
+expect_picture() {
+    local width height channels mean corner centre
+    [ -f "$1" ] || fail "no picture $1"
+    read -r width height channels mean corner centre <<<"$(picture_facts "$1")"
+    [ "$width x $height $channels" = "$2 x $2 srgba" ] || fail "$1: $width x $height $channels"
+    check "$corner == 0 && $centre == 1 && $mean > 0.05" "$1: alpha mean $mean, corner $corner, centre $centre"
+}
+
+# expect_no_files FOLDER: no file was made in FOLDER since the case started.
+expect_no_files() {
+    local left
+    left=$(find "$1" -newer "$work/started" -type f)
+    [ -z "$left" ] || fail "files left behind: $left"
 }
 
 check() {
@@ -157,7 +187,9 @@ sample_console() {
     for i in $(seq 0 $((meshes - 1))); do printf 'freed mesh %d\n' "$i"; done
 }
 
-start_x
+# The pictures are made without any display.
+case $case_name in picture-*) ;; *) start_x ;; esac
+touch "$work/started"
 case $case_name in
 missing-model)
     mkdir "$work/empty"
@@ -344,6 +376,86 @@ real-models)
         grep ' - ' "$work/out" | grep -v '\.ini$' && fail "$name: a colour map refused"
         true
     done
+    ;;
+picture-sizes)
+    # The sample's picture at the window's size and at two others: the same view, resized.
+    folder=$(sample_folder)
+    for size in "" 64 1024; do
+        [ "$(run_in "$folder" -o "sample$size.png" ${size:+--size "$size"})" = 0 ] || fail "--size $size: status"
+        diff <(sample_console) "$work/out" || fail "--size $size: console lines differ"
+        [ -s "$work/err" ] && fail "--size $size: wrote to standard error"
+        expect_picture "$folder/sample$size.png" "${size:-250}"
+    done
+    # The same, with the options spelled the other ways and the model named.
+    [ "$(run_in "$folder" --output=named.png --size=64 enterprise.txt)" = 0 ] || fail "--output=: status"
+    expect_picture "$folder/named.png" 64
+    ;;
+picture-black-model)
+    # A model whose colour map is black shows against the transparent background as a black
+    # shape: its RGB is black, its alpha is not.
+    folder=$(pillar_folder)
+    printf '\x00\x00\x02\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x02\x00\x18\x00' >"$folder/pillar.tga"
+    head -c 12 /dev/zero >>"$folder/pillar.tga"
+    [ "$(run_in "$folder" -o black.png)" = 0 ] || fail "status"
+    expect_picture "$folder/black.png" 250
+    read -r r g b <<<"$("$convert" "$folder/black.png" -alpha off -format '%[fx:maxima.r] %[fx:maxima.g] %[fx:maxima.b]' info:)"
+    check "$r + $g + $b == 0" "the pillar is black ($r $g $b)"
+    # Without triangles the picture is wholly transparent, and still written.
+    : >"$folder/empty.txt"
+    [ "$(run_in "$folder" -o empty.png empty.txt)" = 0 ] || fail "no triangles: status"
+    grep -qx 'Model file has no triangles: empty.txt' "$work/out" || fail "no triangles line"
+    read -r width height channels mean corner centre <<<"$(picture_facts "$folder/empty.png")"
+    check "$mean == 0" "no triangles: alpha mean $mean"
+    ;;
+picture-errors)
+    # Each error is one line and a status, and leaves no file behind.
+    folder=$(sample_folder)
+    touch "$work/started"
+    mkdir "$folder/a folder.png"
+    for target in "$work/no such folder/p.png" "$folder/a folder.png" /proc/p.png; do
+        [ "$(run_in "$folder" -o "$target")" = 1 ] || fail "$target: status"
+        [ "$(tail -n 1 "$work/out")" = "Cannot write picture: $target" ] || fail "$target: $(tail -n 1 "$work/out")"
+    done
+    if [ "$(id -u)" != 0 ]; then
+        mkdir "$work/read-only" && chmod 555 "$work/read-only"
+        [ "$(run_in "$folder" -o "$work/read-only/p.png")" = 1 ] || fail "no permission: status"
+    fi
+    for wrong in "-o" "--output" "--output=" "--size 64" "-o p.png --size 15" "-o p.png --size 4097" \
+        "-o p.png --size abc" "-o p.png --size 64x" "-o p.png --size" "-o p.png -o q.png"; do
+        # shellcheck disable=SC2086
+        [ "$(run_in "$folder" $wrong)" = 2 ] || fail "$wrong: status"
+        [ -s "$work/out" ] && fail "$wrong: wrote to standard output"
+        head -n 1 "$work/err" | grep -qx 'Usage: brontavel \[MODEL\]' || fail "$wrong: no usage"
+    done
+    [ "$(run_in "$folder" -o p.png missing.txt)" = 1 ] || fail "missing model: status"
+    [ "$(cat "$work/out")" = "File Not Found : missing.txt" ] || fail "missing model: $(cat "$work/out")"
+    # No EGL driver at all: glvnd finds no vendor library.
+    status=0
+    (cd "$folder" && env -u DISPLAY __EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json \
+        "${viewer_env[@]}" "$brontavel" -o p.png >"$work/out" 2>"$work/err") || status=$?
+    [ "$status" = 1 ] || fail "no EGL: status $status"
+    grep -q '^No offscreen GL context: ' "$work/out" || fail "no EGL: $(cat "$work/out")"
+    expect_no_files "$folder"
+    ;;
+picture-endless-model)
+    # An "enterprise.txt" that can never end is reported as missing, by the picture and by the
+    # window alike; a folder still reads as an empty model.
+    for kind in fifo zero; do
+        rm -rf "$work/endless" && mkdir "$work/endless"
+        if [ $kind = fifo ]; then mkfifo "$work/endless/enterprise.txt"; else ln -s /dev/zero "$work/endless/enterprise.txt"; fi
+        [ "$(run_in "$work/endless" -o p.png)" = 1 ] || fail "$kind: status"
+        [ "$(cat "$work/out")" = "File Not Found : enterprise.txt" ] || fail "$kind: $(cat "$work/out")"
+        [ -e "$work/endless/p.png" ] && fail "$kind: a picture was written"
+        start_x
+        status=0
+        (cd "$work/endless" && env "${viewer_env[@]}" timeout 20 "$brontavel" >"$work/out" 2>"$work/err") || status=$?
+        kill "$xvfb_pid" && xvfb_pid=''
+        [ "$status" = 1 ] || fail "$kind, window: status $status"
+        [ "$(cat "$work/out")" = "File Not Found : enterprise.txt" ] || fail "$kind, window: $(cat "$work/out")"
+    done
+    mkdir "$work/folder" "$work/folder/enterprise.txt"
+    [ "$(run_in "$work/folder" -o p.png)" = 0 ] || fail "a folder: status"
+    grep -qx 'Model file ends early: enterprise.txt' "$work/out" || fail "a folder: $(cat "$work/out")"
     ;;
 *)
     fail "unknown case $case_name"

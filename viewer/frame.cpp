@@ -4,7 +4,6 @@
 #include "../model/model.h"
 
 #include <GL/glu.h>
-#include <GL/glut.h>
 #include <cmath>
 
 ViewState viewState;
@@ -80,7 +79,7 @@ void initRenderState(const char* modelPath) {
 // The model-view matrix is the identity here (onReshape left it so, the last frame's pop restored
 // it), so the light is placed in eye space and stays put while the model turns. A framed model
 // turns about its own centre; the built-in view makes no such move.
-void drawFrame() {
+void renderFrame() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     placeLight();
     glPushMatrix();
@@ -91,7 +90,6 @@ void drawFrame() {
     if (c.x != 0 || c.y != 0 || c.z != 0) glTranslatef(-c.x, -c.y, -c.z);
     glCallList(viewState.modelList);
     glPopMatrix();
-    glutSwapBuffers();
 }
 
 void onReshape(int width, int height) {

@@ -27,9 +27,31 @@ struct ViewState {
 
 extern ViewState viewState;
 
+// What the command line asks for: a model (null for the built-in "enterprise.txt"), and a picture
+// file to draw into instead of the window.
+struct Options {
+    const char* model = nullptr;
+    const char* output = nullptr;
+    int pictureSide = 250;
+};
+
+// Prints the usage, the version or the missing-model line and exits where the command line asks.
+Options parseArguments(int argc, char** argv);
+int runWindow(char* programName, const Options& options);
+// The window's first frame drawn without a display and written as a PNG; the process's status.
+int makePicture(const Options& options);
+// A current GL context of the given size without any display; false, said on the console, when
+// none can be had.
+bool makeOffscreenContext(int width, int height);
+void releaseOffscreenContext();
+// The current frame as a PNG of 8-bit RGBA at path, written whole or not at all.
+bool writePicture(const char* path, int width, int height);
+
 // Without a model path, "enterprise.txt" in the built-in view; with one, that model, framed.
 void initRenderState(const char* modelPath = nullptr);
 Framing frameModel(const ModelExtent& extent);
+// One frame into the current GL context's back buffer; the window's drawFrame swaps after it.
+void renderFrame();
 void drawFrame();
 void onReshape(int width, int height);
 

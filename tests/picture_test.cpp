@@ -1,0 +1,98 @@
+// The picture made without a display is the window's first frame: the built viewer is run with
+// --output and DISPLAY unset, and its PNG compared with the frame drawn in this test's window.
+#include "../viewer/viewer.h"
+#include "gl_helpers.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+#include <stb_image.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kSide = 250;
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba; // top row first, as the PNG stores it
+};
+
+// The window's first frame, top row first: the viewer's start-up in dir, then one drawFrame.
+Picture windowFrame(const TempDir& dir, const char* model) {
+    char previous[4096];
+    EXPECT_TRUE(getcwd(previous, sizeof previous));
+    EXPECT_EQ(chdir(dir.path.c_str()), 0);
+    viewState = ViewState{};
+    glEnable(GL_TEXTURE_2D);
+    testing::internal::CaptureStdout();
+    initRenderState(model);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(chdir(previous), 0);
+    onReshape(kSide, kSide);
+    drawFrame();
+    glFinish();
+    Picture frame{kSide, kSide, std::vector<unsigned char>(kSide * kSide * 4)};
+    std::vector<unsigned char> rows(frame.rgba.size());
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    for (int y = 0; y < kSide; ++y)
+        std::copy_n(&rows[size_t(kSide - 1 - y) * kSide * 4], kSide * 4,
+                    &frame.rgba[size_t(y) * kSide * 4]);
+    return frame;
+}
+
+// The built viewer run as a user runs it, without a display, writing dir/picture.png.
+Picture pictureOf(const TempDir& dir, const std::string& arguments) {
+    std::string command = "cd '" + dir.path + "' && env -u DISPLAY '" BRONTAVEL_BINARY "' -o " +
+                          "picture.png " + arguments + " >console.txt 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << readFile(dir.file("console.txt"));
+    Picture picture;
+    int channels = 0;
+    unsigned char* pixels =
+        stbi_load(dir.file("picture.png").c_str(), &picture.width, &picture.height, &channels, 0);
+    EXPECT_EQ(channels, 4) << "an RGBA picture";
+    if (pixels && channels == 4)
+        picture.rgba.assign(pixels, pixels + size_t(picture.width) * picture.height * 4);
+    stbi_image_free(pixels);
+    return picture;
+}
+
+unsigned char alphaAt(const Picture& picture, int x, int y) {
+    return picture.rgba[(size_t(y) * picture.width + x) * 4 + 3];
+}
+
+} // namespace
+
+TEST(Picture, HasTheRgbOfTheWindowsFirstFrameAndAlphaWhereTheModelIs) {
+    TempDir dir;
+    for (const char* file : {"enterprise.txt", "hull.tga", "nacelle.tga"})
+        dir.write(file, readFile(std::string(BRONTAVEL_SOURCE "/assets/") + file));
+    struct Case {
+        const char* model;
+        std::string arguments;
+    } cases[] = {{nullptr, ""}, {"enterprise.txt", "enterprise.txt"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model ? "framed" : "the built-in view");
+        Picture window = windowFrame(dir, c.model);
+        Picture picture = pictureOf(dir, c.arguments);
+        ASSERT_EQ(picture.width, kSide);
+        ASSERT_EQ(picture.height, kSide);
+        ASSERT_EQ(picture.rgba.size(), window.rgba.size());
+        size_t differing = 0, drawn = 0;
+        for (size_t i = 0; i < picture.rgba.size(); i += 4) {
+            bool sameRgb = std::equal(&picture.rgba[i], &picture.rgba[i + 3], &window.rgba[i]);
+            differing += !sameRgb;
+            bool black = picture.rgba[i] + picture.rgba[i + 1] + picture.rgba[i + 2] == 0;
+            if (!black) {
+                EXPECT_EQ(picture.rgba[i + 3], 255) << "a drawn pixel is opaque";
+            }
+            drawn += picture.rgba[i + 3] == 255;
+        }
+        EXPECT_EQ(differing, 0u) << "pixels whose RGB is not the window's";
+        EXPECT_GT(drawn, size_t(kSide * kSide / 20)) << "the model is drawn";
+        for (int corner : {0, kSide - 1})
+            EXPECT_EQ(alphaAt(picture, corner, corner), 0) << "nothing is drawn at the corners";
+    }
+}
