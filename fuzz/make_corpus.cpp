@@ -39,6 +39,14 @@ void writeModels(const std::string& dir) {
     write(dir + "/meshes-only.txt", meshesOnly.substr(0, meshesOnly.find("\nMaterials:")));
     write(dir + "/no-material.txt", modelText({unnamed}, {}));
     write(dir + "/empty-mesh.txt", modelText({FixtureMesh{}}, {material, material}));
+    FixtureMesh jointed = squareMesh(0, 0, 0, 2, 0);
+    jointed.joints = {0, 1, 2, -1};
+    std::vector<FixtureJoint> joints = {
+        {"root", "", {0, 1, 0}, {0, 0, 0.5f}, {{1, 0, 0, 0}, {10, 0, 2, 0}}, {}},
+        {"arm", "root", {1, 0, 0}, {0.3f, 0, 0}, {}, {{1, 0, 0, 0}, {5, 0, 0, 3}, {30, 1, 2, 3}}},
+        {"hand", "arm", {1, 0, 0}, {0, 0, 0}, {}, {}},
+        {"stray", "nobody", {}, {}, {}, {{2, 0, 0, 1}, {1, 0, 0, 0}}}};
+    write(dir + "/joints.txt", modelText({jointed, triangle}, {material}, {}, joints));
 }
 
 void writeTgas(const std::string& dir) {

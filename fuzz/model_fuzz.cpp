@@ -1,5 +1,6 @@
-// libFuzzer target: any bytes as a model file. Texture creation is the tests' stand-in, so no GL
-// is needed; what the display list would index is checked here instead.
+// libFuzzer target: any bytes as a model file, read with and without its joints. Texture creation
+// is the tests' stand-in, so no GL is needed; what the display list would index is checked here
+// instead.
 #include "../model/model.h"
 #include "../tests/texture_standin.h"
 
@@ -14,6 +15,7 @@ void checkCompilable(const Model& model) {
     if (model.materialCount > 0 && !model.materials) abort();
     for (unsigned i = 0; i < model.meshCount; ++i) {
         const Mesh& mesh = model.meshes[i];
+        if (mesh.moves) continue;
         if (mesh.vertexCount > 0 && !(mesh.vertices && mesh.texCoords && mesh.vertexNormals))
             abort();
         if (mesh.triangleCount > 0 && !(mesh.triangles && mesh.faceNormals)) abort();
@@ -30,16 +32,34 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return freopen("/dev/null", "w", stdout) ? 0 : 1;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size == 0) return 0;
+// A pose for every frame the input could name is beyond reach; a few, inside and outside the
+// keys' times, take every branch of the interpolation.
+void poseAFewFrames(Animation& animation) {
+    for (float frame : {-1.0f, 0.0f, 1.0f, 2.5f, 17.25f, 1e6f})
+        poseAnimation(animation, frame);
+}
+
+// The bytes read as the built-in model is read, and as a named model is, with its joints.
+void readAs(const uint8_t* data, size_t size, bool readsJoints) {
     FILE* stream = fmemopen(const_cast<uint8_t*>(data), size, "r");
-    if (!stream) return 0;
+    if (!stream) return;
     textureCalls.clear();
     ModelFile file = openModelStream(stream, "fuzz.txt");
+    file.readsJoints = readsJoints;
     Model model{};
     readModel(file, model);
     fclose(stream);
+    Animation animation{};
+    if (readsJoints) takeAnimation(model, animation);
     checkCompilable(model);
+    poseAFewFrames(animation);
     freeModelData(model);
+    releaseAnimation(animation);
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    readAs(data, size, false);
+    readAs(data, size, true);
     return 0;
 }

@@ -16,15 +16,19 @@ struct Triangle {
     int corners[3];
 };
 
+// vertexJoints, read only when joints are, holds the joint each vertex follows (-1 for none); a
+// mesh that `moves` with them is drawn afresh each frame rather than from the display list.
 struct Mesh {
     unsigned vertexCount;
     Vector3* vertices;
     Vector3* vertexNormals;
     TexCoord* texCoords;
+    int* vertexJoints;
     unsigned triangleCount;
     Triangle* triangles;
     Vector3* faceNormals;
     int materialIndex;
+    bool moves;
 };
 
 // The colour-map name is held on the heap, so a name of any length costs the table one pointer;
@@ -36,11 +40,39 @@ struct Material {
     GLuint textureId;
 };
 
+// A key of a joint's motion: at `time` (in frames), a position or three angles in radians.
+struct JointKey {
+    float time;
+    Vector3 value;
+};
+
+// A joint of the skeleton: its rest place relative to its parent (an earlier joint, or -1), and
+// its keys in time order.
+struct Joint {
+    int parent;
+    Vector3 position;
+    Vector3 angles;
+    unsigned positionKeyCount;
+    JointKey* positionKeys;
+    unsigned rotationKeyCount;
+    JointKey* rotationKeys;
+};
+
+// A turn and a move: p -> rotation . p + translation.
+struct Transform {
+    float rotation[3][3];
+    float translation[3];
+};
+
+// frameCount and the joints are read only when the reader is asked for joints.
 struct Model {
     unsigned meshCount;
     unsigned materialCount;
     Mesh* meshes;
     Material* materials;
+    unsigned frameCount;
+    unsigned jointCount;
+    Joint* joints;
 };
 
 // The longest line the reader keeps: the rest of a longer one is passed over, never read as the
@@ -56,6 +88,7 @@ constexpr size_t kReadBlockSize = 64 * 1024;
 struct ModelFile {
     FILE* stream;
     const char* path;
+    bool readsJoints;
     long size;
     unsigned long linesRead;
     bool ended;
@@ -66,6 +99,45 @@ struct ModelFile {
     char buffer[kMaxLineLength + kReadBlockSize + 1];
 };
 
+// How a mesh is drawn: its colour map, colour and emission, from its material or, without one,
+// untextured white.
+struct MeshLook {
+    GLuint texture;
+    GLfloat colour[3];
+    GLfloat emission[4];
+};
+
+// A mesh that moves with the joints, taken out of the model's records: its bind pose, and the
+// pose of the last frame posed, drawn from vertex arrays.
+struct SkinnedMesh {
+    unsigned vertexCount;
+    Vector3* bindVertices;
+    Vector3* bindNormals;
+    TexCoord* texCoords;
+    int* joints;
+    Vector3* vertices;
+    Vector3* normals;
+    unsigned indexCount;
+    GLuint* indices;
+    MeshLook look;
+};
+
+// The moving part of a model: its joints, their transforms (allocated once, rewritten for each
+// frame posed), and the meshes that follow them. jointMoves[j] tells a joint that has keys, or
+// an ancestor with keys; the vertices that follow any other stay where the file puts them.
+struct Animation {
+    unsigned frameCount;
+    unsigned jointCount;
+    Joint* joints;
+    bool* jointMoves;
+    Transform* inverseRest;
+    Transform* animated;
+    Transform* skinning;
+    unsigned meshCount;
+    SkinnedMesh* meshes;
+    float posedFrame;
+};
+
 // Where the model lies: the centre of its vertices' axis-aligned bounding box, and the radius of
 // the sphere about that centre that holds every vertex (0 for a model without vertices).
 struct ModelExtent {
@@ -73,8 +145,13 @@ struct ModelExtent {
     float radius;
 };
 
-// Reading. With `extent`, the model's extent is taken before the records are released.
-void buildModelList(GLuint& listVariable, const char* path, ModelExtent* extent = nullptr);
+// Reading. With `extent`, the model's extent is taken before the records are released; with
+// `animation`, the joints are read too, and the meshes that move with them go there rather than
+// into the list.
+void buildModelList(GLuint& listVariable, const char* path, ModelExtent* extent = nullptr,
+                    Animation* animation = nullptr);
+FILE* openModelFile(const char* path);
+bool readFrameCount(const char* path, unsigned& frames);
 void readModel(ModelFile& file, Model& model);
 bool readMesh(ModelFile& file, Model& model, unsigned meshIndex);
 bool readMeshVertices(ModelFile& file, Model& model, unsigned meshIndex);
@@ -82,6 +159,7 @@ bool skipMeshNormals(ModelFile& file);
 bool readMeshTriangles(ModelFile& file, Model& model, unsigned meshIndex);
 bool readMaterial(ModelFile& file, Model& model, unsigned materialIndex);
 void copyQuotedName(const char* line, char*& destination);
+void readJoints(ModelFile& file, Model& model);
 ModelFile openModelStream(FILE* stream, const char* path);
 
 ModelExtent computeExtent(const Model& model);
@@ -92,6 +170,26 @@ void crossProduct(const Vector3& a, const Vector3& b, Vector3& out);
 void computeFaceNormals(Model& model, unsigned meshIndex);
 void computeVertexNormals(Model& model, unsigned meshIndex);
 
-// Display list and release.
+// Display list and release. Meshes that move are left out of the list.
+MeshLook meshLook(const Model& model, unsigned meshIndex);
+void applyLook(const MeshLook& look);
 void compileModelList(const Model& model, GLuint& listVariable);
 void freeModelData(Model& model);
+
+// The skeleton's arithmetic.
+Transform multiply(const Transform& a, const Transform& b);
+Transform rigidInverse(const Transform& t);
+Vector3 transformPoint(const Transform& t, const Vector3& v);
+Vector3 transformDirection(const Transform& t, const Vector3& v);
+void restTransforms(const Joint* joints, unsigned count, Transform* rest);
+// Each joint's animated transform at `frame`, and the skinning transform animated . inverse(rest)
+// that carries a vertex following it from the bind pose to that frame's pose.
+void poseJoints(const Joint* joints, unsigned count, float frame, const Transform* inverseRest,
+                Transform* animated, Transform* skinning);
+
+// Animation: the joints and the meshes that move with them taken out of the model (marked there
+// as moving, so that the list leaves them out), posed at a frame, and drawn.
+void takeAnimation(Model& model, Animation& animation);
+void poseAnimation(Animation& animation, float frame);
+void drawAnimation(const Animation& animation);
+void releaseAnimation(Animation& animation);

@@ -4,6 +4,7 @@
 #include "model.h"
 
 #include "../texture/texture.h"
+#include "layout_lines.h"
 #include "simple_scan.h"
 
 #include <cctype>
@@ -109,8 +110,8 @@ bool isLayoutLine(const char* line, size_t length) {
     return !(end - p >= 2 && p[0] == '/' && p[1] == '/');
 }
 
-// The next line that is part of the layout, or null once the file has nothing left; from then on
-// every read fails at once.
+} // namespace
+
 const char* nextLayoutLine(ModelFile& file) {
     if (file.ended) return nullptr;
     size_t length = 0;
@@ -126,7 +127,6 @@ const char* nextLayoutLine(ModelFile& file) {
     return nullptr;
 }
 
-// A read the layout needs: the end of the file here is reported, once.
 const char* readLine(ModelFile& file) {
     bool endedBefore = file.ended;
     const char* line = nextLayoutLine(file);
@@ -134,30 +134,12 @@ const char* readLine(ModelFile& file) {
     return line;
 }
 
-bool skipLine(ModelFile& file) {
-    return readLine(file) != nullptr;
-}
-
-// Every element takes at least one line and every line at least one byte, so a count larger than
-// the bytes left (a negative count read as unsigned, say) cannot be honest: it is cut to one more
-// than that, which still makes the read run into the end of the file and say so.
 unsigned boundedCount(const ModelFile& file, unsigned count) {
     long position = file.bytesFetched - long(file.end - file.next);
     long left = position > file.size ? 0 : file.size - position;
     return (unsigned long)left < count ? unsigned(left) + 1 : count;
 }
 
-// Zero-filled, so a line that does not convert leaves zeros; a count the memory cannot hold
-// becomes 0.
-template <typename T> T* allocArray(unsigned& count) {
-    if (count == 0) return nullptr;
-    T* array = static_cast<T*>(calloc(count, sizeof(T)));
-    if (!array) count = 0;
-    return array;
-}
-
-// Skips the first word of a line, as a "%s" conversion would; a word that opens with a double
-// quote runs to its closing quote, so a mesh name may hold spaces.
 const char* skipWord(const char* text) {
     while (isspace((unsigned char)*text))
         ++text;
@@ -172,9 +154,6 @@ const char* skipWord(const char* text) {
     return text;
 }
 
-// Each number line is first tried on the fast path, for the fields up to the last one kept; what
-// it does not take goes to sscanf, so the stored values are always exactly those of the scan
-// format.
 bool scanFast(const char* line, const char* kinds, int* ints, float* floats) {
     return fastPathEnabled && scanSimpleLine(line, kinds, ints, floats);
 }
@@ -189,20 +168,28 @@ unsigned scanCount(const char* line) {
     return unsigned(scanInteger(line));
 }
 
-void scanVertex(const char* line, Vector3& p, TexCoord& t) {
-    int ints[2] = {};
-    float floats[5];
-    if (scanFast(line, "ifffff", ints, floats)) {
-        p = Vector3{floats[0], floats[1], floats[2]};
-        t = TexCoord{floats[3], floats[4]};
-        return;
-    }
-    sscanf(line, "%i %f %f %f %f %f %i", &ints[0], &p.x, &p.y, &p.z, &t.u, &t.v, &ints[1]);
-}
-
-// "Meshes: 7" and "Materials: 3": a keyword, then the count.
 unsigned scanKeywordCount(const char* line) {
     return scanCount(skipWord(line));
+}
+
+namespace {
+
+bool skipLine(ModelFile& file) {
+    return readLine(file) != nullptr;
+}
+
+// The joint a vertex follows is its last field, converted only when joints are read; a line
+// without it follows none.
+void scanVertex(const char* line, Vector3& p, TexCoord& t, int* joint) {
+    int ints[2] = {0, -1};
+    float floats[5];
+    if (scanFast(line, joint ? "ifffffi" : "ifffff", ints, floats)) {
+        p = Vector3{floats[0], floats[1], floats[2]};
+        t = TexCoord{floats[3], floats[4]};
+    } else {
+        sscanf(line, "%i %f %f %f %f %f %i", &ints[0], &p.x, &p.y, &p.z, &t.u, &t.v, &ints[1]);
+    }
+    if (joint) *joint = ints[1];
 }
 
 void scanTriangle(const char* line, Triangle& triangle) {
@@ -265,8 +252,10 @@ bool holdsTriangles(const Model& model) {
 // before the layout is complete is reported.
 void readSections(ModelFile& file, Model& model) {
     const char* line = nullptr;
-    for (int i = 0; i < kHeaderLines; ++i)
+    for (int i = 0; i < kHeaderLines; ++i) {
         if (!(line = readLine(file))) return;
+        if (i == 0 && file.readsJoints) model.frameCount = scanKeywordCount(line);
+    }
     model.meshCount = boundedCount(file, scanKeywordCount(line));
     model.meshes = allocArray<Mesh>(model.meshCount);
     readSection(file, model, model.meshCount, readMesh);
@@ -274,7 +263,10 @@ void readSections(ModelFile& file, Model& model) {
     model.materialCount = boundedCount(file, scanKeywordCount(line));
     model.materials = allocArray<Material>(model.materialCount);
     readSection(file, model, model.materialCount, readMaterial);
+    if (file.readsJoints) readJoints(file, model);
 }
+
+} // namespace
 
 // A FIFO, a device or a socket may block the start-up or never end, so it is not opened as a
 // model: it counts as missing. A folder opens and reads as an empty file, as it always has. The
@@ -292,28 +284,41 @@ FILE* openModelFile(const char* path) {
     return stream;
 }
 
-} // namespace
-
 ModelFile openModelStream(FILE* stream, const char* path) {
     long size = -1;
     if (fseek(stream, 0, SEEK_END) == 0) size = ftell(stream);
     rewind(stream);
-    return ModelFile{stream, path, size < 0 ? 0 : size, 0, false, false, 0, 0, 0, -1, {}};
+    return ModelFile{stream, path, false, size < 0 ? 0 : size, 0, false, false, 0, 0, 0, -1, {}};
 }
 
-void buildModelList(GLuint& listVariable, const char* path, ModelExtent* extent) {
+void buildModelList(GLuint& listVariable, const char* path, ModelExtent* extent,
+                    Animation* animation) {
     FILE* stream = openModelFile(path);
     if (!stream) {
         printf("File Not Found : %s\n", path);
         exit(1);
     }
     ModelFile file = openModelStream(stream, path);
+    file.readsJoints = animation != nullptr;
     Model model{};
     readModel(file, model);
     fclose(stream);
     if (extent) *extent = computeExtent(model);
+    if (animation) takeAnimation(model, *animation);
     compileModelList(model, listVariable);
     freeModelData(model);
+}
+
+// The first line of the header, "Frames: 30" (0 when the file has none); false for a file that
+// cannot be read.
+bool readFrameCount(const char* path, unsigned& frames) {
+    FILE* stream = openModelFile(path);
+    if (!stream) return false;
+    ModelFile file = openModelStream(stream, path);
+    const char* line = nextLayoutLine(file);
+    frames = line ? scanKeywordCount(line) : 0;
+    fclose(stream);
+    return true;
 }
 
 // A model that draws nothing says so: a file that is no model at all reads as one without
@@ -334,9 +339,12 @@ bool readMesh(ModelFile& file, Model& model, unsigned meshIndex) {
     if ((line = readLine(file))) {
         mesh.vertexCount = boundedCount(file, scanCount(line));
         unsigned texCoordCount = mesh.vertexCount;
+        unsigned jointCount = file.readsJoints ? mesh.vertexCount : 0;
         mesh.vertices = allocArray<Vector3>(mesh.vertexCount);
         mesh.texCoords = allocArray<TexCoord>(texCoordCount);
-        if (texCoordCount < mesh.vertexCount) mesh.vertexCount = 0;
+        mesh.vertexJoints = allocArray<int>(jointCount);
+        if (texCoordCount < mesh.vertexCount || (file.readsJoints && jointCount < mesh.vertexCount))
+            mesh.vertexCount = 0;
     }
     readMeshVertices(file, model, meshIndex);
     skipMeshNormals(file);
@@ -355,7 +363,8 @@ bool readMeshVertices(ModelFile& file, Model& model, unsigned meshIndex) {
             mesh.vertexCount = i;
             return false;
         }
-        scanVertex(line, mesh.vertices[i], mesh.texCoords[i]);
+        scanVertex(line, mesh.vertices[i], mesh.texCoords[i],
+                   mesh.vertexJoints ? &mesh.vertexJoints[i] : nullptr);
     }
     return true;
 }

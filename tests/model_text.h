@@ -12,7 +12,39 @@ struct FixtureMesh {
     int materialIndex = 0;
     std::vector<std::array<float, 5>> vertices; // x, y, z, u, v
     std::vector<std::array<int, 3>> triangles;
+    std::vector<int> joints; // the joint each vertex follows; none (-1) when empty
 };
+
+// A joint block: names, the rest place, and keys as (time, x, y, z).
+struct FixtureJoint {
+    std::string name;
+    std::string parent;
+    std::array<float, 3> position{0, 0, 0};
+    std::array<float, 3> angles{0, 0, 0};
+    std::vector<std::array<float, 4>> positionKeys;
+    std::vector<std::array<float, 4>> rotationKeys;
+};
+
+inline std::string jointText(const std::vector<FixtureJoint>& joints) {
+    std::string text = "Bones: " + std::to_string(joints.size()) + "\n";
+    char line[256];
+    auto keys = [&](const std::vector<std::array<float, 4>>& list) {
+        text += std::to_string(list.size()) + "\n";
+        for (const auto& k : list) {
+            snprintf(line, sizeof line, "%.6f %.6f %.6f %.6f\n", k[0], k[1], k[2], k[3]);
+            text += line;
+        }
+    };
+    for (const FixtureJoint& j : joints) {
+        text += "\"" + j.name + "\"\n\"" + j.parent + "\"\n";
+        snprintf(line, sizeof line, "8 %.6f %.6f %.6f %.6f %.6f %.6f\n", j.position[0],
+                 j.position[1], j.position[2], j.angles[0], j.angles[1], j.angles[2]);
+        text += line;
+        keys(j.positionKeys);
+        keys(j.rotationKeys);
+    }
+    return text;
+}
 
 struct FixtureMaterial {
     std::array<float, 3> diffuse{0.8f, 0.8f, 0.8f};
@@ -34,18 +66,20 @@ struct TextLayout {
 
 inline std::string modelText(const std::vector<FixtureMesh>& meshes,
                              const std::vector<FixtureMaterial>& materials,
-                             const TextLayout& layout = {}) {
+                             const TextLayout& layout = {},
+                             const std::vector<FixtureJoint>& joints = {}) {
     std::string text = layout.header;
     char line[512];
     std::string r = layout.real;
-    std::string vertexFormat = "0 " + r + " " + r + " " + r + " " + r + " " + r + " -1\n";
+    std::string vertexFormat = "0 " + r + " " + r + " " + r + " " + r + " " + r + " %d\n";
     text += "Meshes: " + std::to_string(meshes.size()) + "\n";
     for (const FixtureMesh& mesh : meshes) {
         text += mesh.name + " 0 " + std::to_string(mesh.materialIndex) + "\n" + layout.inBlocks;
         text += std::to_string(mesh.vertices.size()) + "\n";
         for (size_t i = 0; i < mesh.vertices.size(); ++i) {
             const auto& v = mesh.vertices[i];
-            snprintf(line, sizeof line, vertexFormat.c_str(), v[0], v[1], v[2], v[3], v[4]);
+            int joint = i < mesh.joints.size() ? mesh.joints[i] : -1;
+            snprintf(line, sizeof line, vertexFormat.c_str(), v[0], v[1], v[2], v[3], v[4], joint);
             text += line;
             if (i == 0) text += layout.inBlocks;
         }
@@ -71,7 +105,7 @@ inline std::string modelText(const std::vector<FixtureMesh>& meshes,
         text += line;
         text += "0.000000\n1.000000\n\"" + m.colourMap + "\"\n\"\"\n";
     }
-    text += "\nBones: 0\n";
+    text += "\n" + jointText(joints);
     std::string ended;
     for (char c : text)
         ended += c == '\n' ? std::string(layout.lineEnd) : std::string(1, c);

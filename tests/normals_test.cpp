@@ -19,10 +19,17 @@ struct TestMesh {
     TestMesh(std::vector<Vector3> positions, std::vector<Triangle> corners)
         : vertices(std::move(positions)), vertexNormals(vertices.size()),
           faceNormals(corners.size()), texCoords(vertices.size()), triangles(std::move(corners)) {
-        mesh = Mesh{
-            unsigned(vertices.size()),  vertices.data(),  vertexNormals.data(), texCoords.data(),
-            unsigned(triangles.size()), triangles.data(), faceNormals.data(),   0};
-        model = Model{1, 0, &mesh, nullptr};
+        mesh = Mesh{unsigned(vertices.size()),
+                    vertices.data(),
+                    vertexNormals.data(),
+                    texCoords.data(),
+                    nullptr,
+                    unsigned(triangles.size()),
+                    triangles.data(),
+                    faceNormals.data(),
+                    0,
+                    false};
+        model = Model{1, 0, &mesh, nullptr, 0, 0, nullptr};
         computeFaceNormals(model, 0);
         computeVertexNormals(model, 0);
     }

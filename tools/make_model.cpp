@@ -3,9 +3,16 @@
 //                                        given a count, the same ship tessellated to about that
 //   make_model pillar DIR                a tall textured cylinder that looks the same as it
 //                                        spins, for tests that compare pictures
+//   make_model bar DIR                   the pillar lying along x on a joint at its middle that
+//                                        turns it about z by 90 degrees from frame 1 to 11 and
+//                                        by 90 more to frame 21, for tests of the animation
+//   make_model skinned DIR TRIANGLES     the starship at about TRIANGLES on a chain of 20 joints
+//                                        that bend it over 30 frames, skinned.txt, for measuring
+//                                        the posed frame
 //   make_model textures DIR SIDE         the sample's two maps at SIDE x SIDE pixels
 //   make_model obj DIR TRIANGLES         the starship as Wavefront OBJ, starship.obj, for
 //                                        measuring other viewers on the same mesh
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -42,6 +49,7 @@ Vec unit(Vec a) {
 struct Vertex {
     Vec position;
     double u, v;
+    int joint = -1;
 };
 
 struct Mesh {
@@ -72,7 +80,8 @@ Mesh lathe(const std::string& name, int material, Vec origin, Vec axis,
             double angle = 2 * M_PI * s / segments;
             Vec radial = std::cos(angle) * side + std::sin(angle) * up;
             Vec p = origin + profile[k][1] * axis + profile[k][0] * radial;
-            mesh.vertices.push_back({p, double(s) / segments, double(k) / (profile.size() - 1)});
+            mesh.vertices.push_back(
+                {p, double(s) / segments, double(k) / (profile.size() - 1), -1});
         }
     double middle = 0;
     for (const auto& point : profile)
@@ -187,19 +196,68 @@ std::vector<Vec> smoothNormals(const Mesh& mesh) {
     return normals;
 }
 
+// The turning bar: one joint at the origin, with rotation keys about z, and 21 frames.
+std::vector<Mesh> bar() {
+    Mesh mesh = lathe("bar", 0, {0, 0, 0}, {1, 0, 0}, {{0, 6}, {1.5, 6}, {1.5, -6}, {0, -6}}, 64);
+    for (Vertex& v : mesh.vertices)
+        v.joint = 0;
+    return {mesh};
+}
+
+// The starship on a chain of joints along its length, each bending the ship behind it a little
+// about y and back over 30 frames: every vertex follows the joint of its slice of the length.
+constexpr int kSkinJoints = 20;
+std::vector<Mesh> skinnedStarship(int triangles, double& front, double& length) {
+    std::vector<Mesh> meshes = starship(triangles);
+    double low = 1e9, high = -1e9;
+    for (const Mesh& mesh : meshes)
+        for (const Vertex& v : mesh.vertices) {
+            low = std::min(low, v.position.z);
+            high = std::max(high, v.position.z);
+        }
+    front = low;
+    length = high - low;
+    for (Mesh& mesh : meshes)
+        for (Vertex& v : mesh.vertices)
+            v.joint = std::min(kSkinJoints - 1, int((v.position.z - low) / length * kSkinJoints));
+    return meshes;
+}
+
+std::string skinJoints(double front, double length) {
+    std::string text = "Bones: " + std::to_string(kSkinJoints) + "\n";
+    char line[256];
+    for (int j = 0; j < kSkinJoints; ++j) {
+        std::string parent = j == 0 ? "" : "joint" + std::to_string(j - 1);
+        double step = j == 0 ? front : length / kSkinJoints;
+        snprintf(line, sizeof line, "\"joint%d\"\n\"%s\"\n8 0.000000 0.000000 %.6f 0 0 0\n0\n3\n",
+                 j, parent.c_str(), step);
+        text += line;
+        snprintf(line, sizeof line, "1 0 0 0\n15 0 %.6f 0\n30 0 0 0\n", 0.03 * (j % 2 ? 1 : -1));
+        text += line;
+    }
+    return text;
+}
+constexpr char kBarFrames[] = "Frames: 21";
+constexpr char kBarJoints[] =
+    "Bones: 1\n\"pivot\"\n\"\"\n8 0.000000 0.000000 0.000000 0.000000 0.000000 "
+    "0.000000\n0\n3\n1.000000 0.000000 0.000000 0.000000\n"
+    "11.000000 0.000000 0.000000 1.570796\n"
+    "21.000000 0.000000 0.000000 3.141593\n";
+
 void writeModel(const std::string& path, const std::vector<Mesh>& meshes,
-                const std::vector<Material>& materials) {
+                const std::vector<Material>& materials, const char* frames = "Frames: 30",
+                const char* joints = "Bones: 0\n") {
     FILE* out = fopen(path.c_str(), "w");
     if (!out) {
         perror(path.c_str());
         exit(1);
     }
-    fprintf(out, "// MilkShape 3D ASCII\n\nFrames: 30\nFrame: 1\n\nMeshes: %zu\n", meshes.size());
+    fprintf(out, "// MilkShape 3D ASCII\n\n%s\nFrame: 1\n\nMeshes: %zu\n", frames, meshes.size());
     for (const Mesh& mesh : meshes) {
         fprintf(out, "\"%s\" 0 %d\n%zu\n", mesh.name.c_str(), mesh.material, mesh.vertices.size());
         for (const Vertex& v : mesh.vertices)
-            fprintf(out, "0 %.6f %.6f %.6f %.6f %.6f -1\n", v.position.x, v.position.y,
-                    v.position.z, v.u, v.v);
+            fprintf(out, "0 %.6f %.6f %.6f %.6f %.6f %d\n", v.position.x, v.position.y,
+                    v.position.z, v.u, v.v, v.joint);
         std::vector<Vec> normals = smoothNormals(mesh);
         fprintf(out, "%zu\n", normals.size());
         for (const Vec& n : normals)
@@ -219,8 +277,8 @@ void writeModel(const std::string& path, const std::vector<Mesh>& meshes,
         fprintf(out, "%.6f %.6f %.6f 1.000000\n", e[0], e[1], e[2]);
         fprintf(out, "0.000000\n1.000000\n\"%s\"\n\"\"\n", m.colourMap.c_str());
     }
-    fprintf(out, "\nBones: 0\nGroupComments: 0\nMaterialComments: 0\nBoneComments: 0\n"
-                 "ModelComment: 0\n");
+    fprintf(out, "\n%sGroupComments: 0\nMaterialComments: 0\nBoneComments: 0\nModelComment: 0\n",
+            joints);
     fclose(out);
 }
 
@@ -237,7 +295,8 @@ void writeObj(const std::string& path, const std::vector<Mesh>& meshes) {
         for (const Vertex& v : mesh.vertices)
             fprintf(out, "v %.6f %.6f %.6f\nvt %.6f %.6f\n", v.position.x, v.position.y,
                     v.position.z, v.u, v.v);
-        for (const Vec& n : smoothNormals(mesh)) fprintf(out, "vn %.6f %.6f %.6f\n", n.x, n.y, n.z);
+        for (const Vec& n : smoothNormals(mesh))
+            fprintf(out, "vn %.6f %.6f %.6f\n", n.x, n.y, n.z);
         for (const auto& t : mesh.triangles) {
             size_t a = base + t[0], b = base + t[1], c = base + t[2];
             fprintf(out, "f %zu/%zu/%zu %zu/%zu/%zu %zu/%zu/%zu\n", a, a, a, b, b, b, c, c, c);
@@ -343,7 +402,8 @@ Rgba pillarPicture(int, int y) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        fprintf(stderr, "usage: make_model starship|pillar|textures DIR [TRIANGLES|SIDE]\n");
+        fprintf(stderr,
+                "usage: make_model starship|pillar|bar|textures|obj DIR [TRIANGLES|SIDE]\n");
         return 2;
     }
     std::string kind = argv[1], dir = std::string(argv[2]) + "/";
@@ -360,6 +420,16 @@ int main(int argc, char** argv) {
         writeTga(dir + "nacelle-" + argv[3] + ".tga", side, side, 32, true, nacellePicture);
     } else if (kind == "pillar") {
         writeModel(dir + "enterprise.txt", pillar(), kPillarMaterials);
+        writeTga(dir + "pillar.tga", 16, 64, 24, false, pillarPicture);
+    } else if (kind == "skinned" && argc > 3) {
+        double front = 0, length = 0;
+        std::vector<Mesh> meshes = skinnedStarship(atoi(argv[3]), front, length);
+        writeModel(dir + "skinned.txt", meshes, kStarshipMaterials, "Frames: 30",
+                   skinJoints(front, length).c_str());
+        writeTga(dir + "hull.tga", 128, 128, 24, false, hullPicture);
+        writeTga(dir + "nacelle.tga", 64, 64, 32, true, nacellePicture);
+    } else if (kind == "bar") {
+        writeModel(dir + "bar.txt", bar(), kPillarMaterials, kBarFrames, kBarJoints);
         writeTga(dir + "pillar.tga", 16, 64, 24, false, pillarPicture);
     } else {
         fprintf(stderr, "make_model: unknown model %s\n", kind.c_str());

@@ -12,7 +12,7 @@ namespace {
 
 constexpr char kUsage[] =
     "Usage: brontavel [MODEL]\n"
-    "       brontavel --output FILE.png [--size N] [MODEL]\n"
+    "       brontavel --output FILE.png [--size N] [--frame F] [MODEL]\n"
     "Shows a MilkShape 3D ASCII model, lit and slowly spinning, in a 250 x 250 window.\n"
     "Without MODEL it reads enterprise.txt in the working directory; a MODEL is framed to fit\n"
     "the window, and its colour maps are looked for beside it.\n"
@@ -20,11 +20,15 @@ constexpr char kUsage[] =
     "  -o, --output FILE.png  draw the window's first frame offscreen, without a display, into\n"
     "                         FILE.png (RGBA, transparent where nothing is drawn), and exit\n"
     "      --size N           make the picture N x N pixels, 16 to 4096 (default 250)\n"
+    "      --frame F          the pose of an animated MODEL at frame F (1 to the file's frames,\n"
+    "                         fractions allowed): the picture shows it, the window starts\n"
+    "                         paused there\n"
     "  -h, --help             show this help and exit\n"
     "      --version          show the version and exit\n"
     "\n"
     "Left drag turns the model, right drag moves it nearer or farther; 1 toggles texturing,\n"
-    "f goes full screen, w back to the window, Escape quits.\n";
+    "f goes full screen, w back to the window, space pauses and resumes an animated model,\n"
+    "Escape quits.\n";
 
 constexpr int kSmallestPicture = 16, kLargestPicture = 4096;
 
@@ -52,6 +56,17 @@ int pictureSide(const char* text) {
     return int(side);
 }
 
+// A frame of the model's animation: a number from 1 to the frames its header gives. A model that
+// cannot be read is not checked here: the missing-model line comes first.
+float animationFrame(const char* text, const char* model) {
+    char* end = nullptr;
+    double frame = strtod(text, &end);
+    if (end == text || *end != '\0' || !(frame >= 1 && frame <= 1e9)) usageError();
+    unsigned frames = 0;
+    if (readFrameCount(model, frames) && frame > (frames > 1 ? frames : 1)) usageError();
+    return float(frame);
+}
+
 // The value of an option given as "--name VALUE", "-n VALUE" or "--name=VALUE", or null when
 // argument i is not that option. A missing value is a usage error.
 const char* optionValue(int argc, char** argv, int& i, const char* name, const char* shortName) {
@@ -70,6 +85,7 @@ const char* optionValue(int argc, char** argv, int& i, const char* name, const c
 Options parseArguments(int argc, char** argv) {
     Options options;
     const char* size = nullptr;
+    const char* frame = nullptr;
     for (int i = 1; i < argc; ++i) {
         const char* argument = argv[i];
         if (strcmp(argument, "-h") == 0 || strcmp(argument, "--help") == 0) {
@@ -86,6 +102,9 @@ Options parseArguments(int argc, char** argv) {
         } else if (const char* value = optionValue(argc, argv, i, "--size", nullptr)) {
             if (size) usageError();
             size = value;
+        } else if (const char* value = optionValue(argc, argv, i, "--frame", nullptr)) {
+            if (frame) usageError();
+            frame = value;
         } else if (argument[0] == '-' || options.model) {
             usageError();
         } else {
@@ -98,5 +117,7 @@ Options parseArguments(int argc, char** argv) {
         printf("File Not Found : %s\n", options.model);
         exit(1);
     }
+    if (frame)
+        options.frame = animationFrame(frame, options.model ? options.model : "enterprise.txt");
     return options;
 }

@@ -72,6 +72,13 @@ void onKeyboard(unsigned char key, int, int) {
     case 'w':
         glutReshapeWindow(kWindowSide, kWindowSide);
         break;
+    case ' ':
+        // Only a model that moves has an animation to pause; the clock starts afresh on resuming.
+        if (animation.meshCount > 0) {
+            viewState.playing = !viewState.playing;
+            viewState.clockMs = -1;
+        }
+        break;
     default:
         break;
     }

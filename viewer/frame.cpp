@@ -7,6 +7,7 @@
 #include <cmath>
 
 ViewState viewState;
+Animation animation{};
 
 namespace {
 
@@ -30,7 +31,8 @@ void loadModel(const char* modelPath) {
         return;
     }
     ModelExtent extent{};
-    buildModelList(viewState.modelList, modelPath, &extent);
+    releaseAnimation(animation);
+    buildModelList(viewState.modelList, modelPath, &extent, &animation);
     viewState.framing = frameModel(extent);
     viewState.zoomZ = -kCameraDistance * viewState.framing.scale;
 }
@@ -89,6 +91,10 @@ void renderFrame() {
     const Vector3& c = viewState.framing.centre;
     if (c.x != 0 || c.y != 0 || c.z != 0) glTranslatef(-c.x, -c.y, -c.z);
     glCallList(viewState.modelList);
+    if (animation.meshCount > 0) {
+        poseAnimation(animation, viewState.frame);
+        drawAnimation(animation);
+    }
     glPopMatrix();
 }
 

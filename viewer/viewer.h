@@ -23,9 +23,17 @@ struct ViewState {
     int texturingOn = 1;
     GLuint modelList = 0;
     Framing framing{{0, 0, 0}, 1};
+    // The animation's pose: the frame drawn, whether it plays, and the toolkit's time in
+    // milliseconds at the last frame drawn (-1 before the first, or after a pause).
+    float frame = 1;
+    bool playing = true;
+    int clockMs = -1;
 };
 
 extern ViewState viewState;
+// The moving part of a named model; empty for a model without moving joints, and always for the
+// built-in "enterprise.txt".
+extern Animation animation;
 
 // What the command line asks for: a model (null for the built-in "enterprise.txt"), and a picture
 // file to draw into instead of the window.
@@ -33,6 +41,7 @@ struct Options {
     const char* model = nullptr;
     const char* output = nullptr;
     int pictureSide = 250;
+    float frame = 0; // the pose asked for with --frame; 0 when none is
 };
 
 // Prints the usage, the version or the missing-model line and exits where the command line asks.
@@ -59,3 +68,6 @@ void onMouse(int button, int state, int x, int y);
 void onMotion(int x, int y);
 void onIdle();
 void onKeyboard(unsigned char key, int x, int y);
+// Moves the animation on by the time since the last frame drawn, at 24 frames a second, from
+// frame 1 to the last and round again.
+void advanceAnimation(int elapsedMs);

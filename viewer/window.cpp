@@ -15,8 +15,9 @@ std::string windowTitle(const char* model) {
 
 } // namespace
 
-// The display handler: the frame, then the toolkit's swap.
+// The display handler: the animation moved on to now, the frame, then the toolkit's swap.
 void drawFrame() {
+    advanceAnimation(glutGet(GLUT_ELAPSED_TIME));
     renderFrame();
     glutSwapBuffers();
 }
@@ -30,6 +31,11 @@ int runWindow(char* programName, const Options& options) {
     glutInitWindowSize(250, 250);
     glutCreateWindow(windowTitle(options.model).c_str());
     initRenderState(options.model);
+    // A pose asked for on the command line is where the animation starts, paused.
+    if (options.frame > 0) {
+        viewState.frame = options.frame;
+        viewState.playing = false;
+    }
     glutReshapeFunc(onReshape);
     glutMouseFunc(onMouse);
     glutMotionFunc(onMotion);

@@ -1,0 +1,21 @@
+// The moving meshes drawn from vertex arrays of their posed vertices and turned normals, in the
+// same material and colour-map state as the list draws its meshes.
+#include "model.h"
+
+void drawAnimation(const Animation& animation) {
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    for (unsigned i = 0; i < animation.meshCount; ++i) {
+        const SkinnedMesh& mesh = animation.meshes[i];
+        glPushAttrib(GL_CURRENT_BIT);
+        applyLook(mesh.look);
+        glVertexPointer(3, GL_FLOAT, 0, mesh.vertices);
+        glNormalPointer(GL_FLOAT, 0, mesh.normals);
+        glTexCoordPointer(2, GL_FLOAT, 0, mesh.texCoords);
+        glDrawElements(GL_TRIANGLES, GLsizei(mesh.indexCount), GL_UNSIGNED_INT, mesh.indices);
+        glPopAttrib();
+    }
+    glPopClientAttrib();
+}

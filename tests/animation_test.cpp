@@ -1,0 +1,102 @@
+// An animated model in the window: the pose follows the toolkit's clock, the space bar pauses it,
+// and what does not move is drawn exactly as a model without joints.
+#include "../viewer/viewer.h"
+#include "gl_helpers.h"
+#include "model_text.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// A square facing the viewer whose right half follows the joint "tip" at (1, 0, 0), turning
+// about z a quarter turn every ten frames over the file's 30, or no joints at all.
+std::string squareModel(bool withJoints, bool withKeys = true) {
+    FixtureMesh square = squareMesh(0, 0, 0, 8, 0);
+    FixtureMaterial white{{1, 1, 1}, {0.2f, 0.2f, 0.2f}, "map.tga"};
+    if (!withJoints) return modelText({square}, {white});
+    square.joints = {-1, 0, 0, -1};
+    FixtureJoint tip{"tip", "", {1, 0, 0}, {0, 0, 0}, {}, {}};
+    if (withKeys)
+        tip.rotationKeys = {
+            {1, 0, 0, 0}, {11, 0, 0, 1.5707963f}, {21, 0, 0, 3.1415927f}, {30, 0, 0, 4.712389f}};
+    return modelText({square}, {white}, {}, {tip});
+}
+
+// The viewer's start-up on the named model in dir, as `brontavel model.txt` does it.
+void showNamedModel(const TempDir& dir, const std::string& text) {
+    dir.write("model.txt", text);
+    dir.write("map.tga", solidTga(4, 4, 200, 120, 40));
+    char previous[4096];
+    ASSERT_TRUE(getcwd(previous, sizeof previous));
+    ASSERT_EQ(chdir(dir.path.c_str()), 0);
+    viewState = ViewState{};
+    glEnable(GL_TEXTURE_2D);
+    testing::internal::CaptureStdout();
+    initRenderState("model.txt");
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(chdir(previous), 0);
+    onReshape(250, 250);
+}
+
+std::vector<unsigned char> drawnFrame() {
+    drawFrame();
+    glFinish();
+    std::vector<unsigned char> rgb(250 * 250 * 3);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, 250, 250, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    return rgb;
+}
+
+// Two frames half a second apart, with no idle step between them, so no spin.
+std::pair<std::vector<unsigned char>, std::vector<unsigned char>> framesHalfASecondApart() {
+    std::vector<unsigned char> first = drawnFrame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    return {first, drawnFrame()};
+}
+
+} // namespace
+
+TEST(Animation, PlaysInTheWindowUntilTheSpaceBarPausesIt) {
+    TempDir dir;
+    showNamedModel(dir, squareModel(true));
+    ASSERT_EQ(animation.meshCount, 1u);
+    auto playing = framesHalfASecondApart();
+    EXPECT_NE(playing.first, playing.second) << "12 frames later the tip has turned";
+    onKeyboard(' ', 0, 0);
+    auto paused = framesHalfASecondApart();
+    EXPECT_EQ(paused.first, paused.second);
+    onKeyboard(' ', 0, 0);
+    auto resumed = framesHalfASecondApart();
+    EXPECT_NE(resumed.first, resumed.second);
+}
+
+TEST(Animation, AModelWithoutJointsStaysStillAndIgnoresTheSpaceBar) {
+    TempDir dir;
+    showNamedModel(dir, squareModel(false));
+    EXPECT_EQ(animation.meshCount, 0u);
+    auto still = framesHalfASecondApart();
+    EXPECT_EQ(still.first, still.second);
+    onKeyboard(' ', 0, 0);
+    EXPECT_TRUE(viewState.playing);
+}
+
+// Joints without keys move nothing: the model is wholly in its list, drawn as without joints.
+// And a moving mesh at its rest pose is drawn from its arrays exactly as the list draws it: the
+// same colour map, colour, emission and lighting.
+TEST(Animation, WhatDoesNotMoveIsDrawnAsWithoutJoints) {
+    TempDir dir;
+    showNamedModel(dir, squareModel(false));
+    std::vector<unsigned char> withoutJoints = drawnFrame();
+    showNamedModel(dir, squareModel(true, false));
+    EXPECT_EQ(animation.meshCount, 0u);
+    EXPECT_EQ(drawnFrame(), withoutJoints);
+    showNamedModel(dir, squareModel(true));
+    ASSERT_EQ(animation.meshCount, 1u);
+    viewState.playing = false;
+    EXPECT_EQ(drawnFrame(), withoutJoints) << "frame 1 is the rest pose";
+}
