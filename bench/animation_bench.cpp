@@ -1,0 +1,112 @@
+// A posed frame: the joints posed at a new frame, the moving meshes moved and drawn beside the
+// list, against the display-list frame of the same model unposed; on the largest animated real
+// model (the bat, when ../shared is there) and on the starship of 100k triangles on 20 joints.
+// The allocations made while frames are drawn are counted through the C library's allocator.
+#include "../viewer/viewer.h"
+#include "bench.h"
+
+#include <GL/glut.h>
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+extern "C" void* __libc_malloc(size_t);
+extern "C" void* __libc_calloc(size_t, size_t);
+extern "C" void* __libc_realloc(void*, size_t);
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+} // namespace
+
+extern "C" void* malloc(size_t size) {
+    ++allocations;
+    return __libc_malloc(size);
+}
+extern "C" void* calloc(size_t count, size_t size) {
+    ++allocations;
+    return __libc_calloc(count, size);
+}
+extern "C" void* realloc(void* pointer, size_t size) {
+    ++allocations;
+    return __libc_realloc(pointer, size);
+}
+
+namespace {
+
+struct AnimatedModel {
+    std::string folder, file;
+};
+
+const AnimatedModel kModels[] = {
+    {BENCH_DATA "/skinned-100000", "skinned.txt"},
+    {std::string(BRONTAVEL_FIXTURES "/ms3d/scorched-bat"), "bat.txt"},
+};
+
+// The viewer's start-up on the named model, framed, as `brontavel MODEL` does it.
+bool showAnimated(benchmark::State& state, const AnimatedModel& model) {
+    if (chdir(model.folder.c_str()) != 0) {
+        state.SkipWithError(("no " + model.folder).c_str());
+        return false;
+    }
+    viewState = ViewState{};
+    initRenderState(model.file.c_str());
+    onReshape(250, 250);
+    state.SetLabel(model.file);
+    return true;
+}
+
+// Each frame is a new pose: the frame number moves on by a 60th of a second at 24 a second.
+void BM_PosedFrame(benchmark::State& state) {
+    if (!showAnimated(state, kModels[state.range(0)])) return;
+    float frame = 1;
+    long before = allocations, frames = 0;
+    for (auto _ : state) {
+        frame = frame + 0.4f > 30 ? 1 : frame + 0.4f;
+        viewState.frame = frame;
+        renderFrame();
+        glFinish();
+        ++frames;
+    }
+    state.counters["allocations_per_frame"] = double(allocations - before) / double(frames);
+    state.counters["moving_meshes"] = animation.meshCount;
+}
+
+// The posing alone, without drawing: the viewer's own work, which allocates nothing.
+void BM_Pose(benchmark::State& state) {
+    if (!showAnimated(state, kModels[state.range(0)])) return;
+    float frame = 1;
+    long before = allocations, frames = 0;
+    for (auto _ : state) {
+        frame = frame + 0.4f > 30 ? 1 : frame + 0.4f;
+        poseAnimation(animation, frame);
+        ++frames;
+    }
+    state.counters["allocations_per_frame"] = double(allocations - before) / double(frames);
+}
+
+// The same model, framed the same, wholly in its display list: the joints not read.
+void BM_UnposedFrame(benchmark::State& state) {
+    if (!showAnimated(state, kModels[state.range(0)])) return;
+    releaseAnimation(animation);
+    glDeleteLists(viewState.modelList, 1);
+    buildModelList(viewState.modelList, kModels[state.range(0)].file.c_str());
+    long before = allocations, frames = 0;
+    for (auto _ : state) {
+        renderFrame();
+        glFinish();
+        ++frames;
+    }
+    state.counters["allocations_per_frame"] = double(allocations - before) / double(frames);
+}
+
+void overAnimatedModels(benchmark::internal::Benchmark* b) {
+    b->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+BENCHMARK(BM_PosedFrame)->Apply(overAnimatedModels);
+BENCHMARK(BM_Pose)->Apply(overAnimatedModels);
+BENCHMARK(BM_UnposedFrame)->Apply(overAnimatedModels);
