@@ -25,13 +25,14 @@ void placeLight() {
     glLightfv(GL_LIGHT0, GL_POSITION, position);
 }
 
+// A model loaded before (the tests load many) leaves no animation behind.
 void loadModel(const char* modelPath) {
+    releaseAnimation(animation);
     if (!modelPath) {
         buildModelList(viewState.modelList, "enterprise.txt");
         return;
     }
     ModelExtent extent{};
-    releaseAnimation(animation);
     buildModelList(viewState.modelList, modelPath, &extent, &animation);
     viewState.framing = frameModel(extent);
     viewState.zoomZ = -kCameraDistance * viewState.framing.scale;
