@@ -57,33 +57,33 @@ bool showAnimated(benchmark::State& state, const AnimatedModel& model) {
     return true;
 }
 
-// Each frame is a new pose: the frame number moves on by a 60th of a second at 24 a second.
-void BM_PosedFrame(benchmark::State& state) {
-    if (!showAnimated(state, kModels[state.range(0)])) return;
+// Runs one frame's work per iteration, each at a new frame number (a 60th of a second on at 24
+// frames a second), and counts the allocations made meanwhile.
+template <typename Work> void eachFrame(benchmark::State& state, Work work) {
     float frame = 1;
     long before = allocations, frames = 0;
     for (auto _ : state) {
         frame = frame + 0.4f > 30 ? 1 : frame + 0.4f;
-        viewState.frame = frame;
-        renderFrame();
-        glFinish();
+        work(frame);
         ++frames;
     }
     state.counters["allocations_per_frame"] = double(allocations - before) / double(frames);
+}
+
+void BM_PosedFrame(benchmark::State& state) {
+    if (!showAnimated(state, kModels[state.range(0)])) return;
+    eachFrame(state, [](float frame) {
+        viewState.frame = frame;
+        renderFrame();
+        glFinish();
+    });
     state.counters["moving_meshes"] = animation.meshCount;
 }
 
 // The posing alone, without drawing: the viewer's own work, which allocates nothing.
 void BM_Pose(benchmark::State& state) {
     if (!showAnimated(state, kModels[state.range(0)])) return;
-    float frame = 1;
-    long before = allocations, frames = 0;
-    for (auto _ : state) {
-        frame = frame + 0.4f > 30 ? 1 : frame + 0.4f;
-        poseAnimation(animation, frame);
-        ++frames;
-    }
-    state.counters["allocations_per_frame"] = double(allocations - before) / double(frames);
+    eachFrame(state, [](float frame) { poseAnimation(animation, frame); });
 }
 
 // The same model, framed the same, wholly in its display list: the joints not read.
@@ -92,13 +92,10 @@ void BM_UnposedFrame(benchmark::State& state) {
     releaseAnimation(animation);
     glDeleteLists(viewState.modelList, 1);
     buildModelList(viewState.modelList, kModels[state.range(0)].file.c_str());
-    long before = allocations, frames = 0;
-    for (auto _ : state) {
+    eachFrame(state, [](float) {
         renderFrame();
         glFinish();
-        ++frames;
-    }
-    state.counters["allocations_per_frame"] = double(allocations - before) / double(frames);
+    });
 }
 
 void overAnimatedModels(benchmark::internal::Benchmark* b) {

@@ -7,7 +7,6 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -30,16 +29,7 @@ std::string squareModel(bool withJoints, bool withKeys = true) {
 void showNamedModel(const TempDir& dir, const std::string& text) {
     dir.write("model.txt", text);
     dir.write("map.tga", solidTga(4, 4, 200, 120, 40));
-    char previous[4096];
-    ASSERT_TRUE(getcwd(previous, sizeof previous));
-    ASSERT_EQ(chdir(dir.path.c_str()), 0);
-    viewState = ViewState{};
-    glEnable(GL_TEXTURE_2D);
-    testing::internal::CaptureStdout();
-    initRenderState("model.txt");
-    testing::internal::GetCapturedStdout();
-    ASSERT_EQ(chdir(previous), 0);
-    onReshape(250, 250);
+    showModel(dir, "model.txt");
 }
 
 std::vector<unsigned char> drawnFrame() {

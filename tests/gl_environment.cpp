@@ -25,14 +25,14 @@ testing::Environment* const glWindow = testing::AddGlobalTestEnvironment(new GlW
 
 } // namespace
 
-std::string showModel(const TempDir& dir) {
+std::string showModel(const TempDir& dir, const char* model) {
     char previous[4096];
     if (!getcwd(previous, sizeof previous)) previous[0] = '\0';
     if (chdir(dir.path.c_str()) != 0) return "cannot enter " + dir.path;
     viewState = ViewState{};
     glEnable(GL_TEXTURE_2D);
     testing::internal::CaptureStdout();
-    initRenderState();
+    initRenderState(model);
     std::string console = testing::internal::GetCapturedStdout();
     if (chdir(previous) != 0) return console;
     onReshape(250, 250);

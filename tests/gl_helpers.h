@@ -14,9 +14,9 @@ inline std::ostream& operator<<(std::ostream& out, const Pixel& p) {
     return out << "(" << p.r << ", " << p.g << ", " << p.b << ")";
 }
 
-// Starts the viewer's render state on the "enterprise.txt" in dir, as the program does at
-// start-up, with a fresh view; returns what it wrote to the console.
-std::string showModel(const TempDir& dir);
+// Starts the viewer's render state on the "enterprise.txt" in dir, or on the model named, as the
+// program does at start-up, with a fresh view; returns what it wrote to the console.
+std::string showModel(const TempDir& dir, const char* model = nullptr);
 
 // Draws one frame with drawFrame and reads the pixel at (x, y), origin bottom left.
 Pixel framePixel(int x, int y);

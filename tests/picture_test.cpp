@@ -20,16 +20,7 @@ struct Picture {
 
 // The window's first frame, top row first: the viewer's start-up in dir, then one drawFrame.
 Picture windowFrame(const TempDir& dir, const char* model) {
-    char previous[4096];
-    EXPECT_TRUE(getcwd(previous, sizeof previous));
-    EXPECT_EQ(chdir(dir.path.c_str()), 0);
-    viewState = ViewState{};
-    glEnable(GL_TEXTURE_2D);
-    testing::internal::CaptureStdout();
-    initRenderState(model);
-    testing::internal::GetCapturedStdout();
-    EXPECT_EQ(chdir(previous), 0);
-    onReshape(kSide, kSide);
+    showModel(dir, model);
     drawFrame();
     glFinish();
     Picture frame{kSide, kSide, std::vector<unsigned char>(kSide * kSide * 4)};
