@@ -6,6 +6,8 @@
 //   make_model bar DIR                   the pillar lying along x on a joint at its middle that
 //                                        turns it about z by 90 degrees from frame 1 to 11 and
 //                                        by 90 more to frame 21, for tests of the animation
+//   make_model bob DIR                   the pillar on a joint that lifts it 6 units from frame 1
+//                                        to 30: it moves as it plays but not as it spins
 //   make_model skinned DIR TRIANGLES     the starship at about TRIANGLES on a chain of 20 joints
 //                                        that bend it over 30 frames, skinned.txt, for measuring
 //                                        the posed frame
@@ -238,6 +240,13 @@ std::string skinJoints(double front, double length) {
     return text;
 }
 constexpr char kBarFrames[] = "Frames: 21";
+std::vector<Mesh> bob() {
+    std::vector<Mesh> meshes = pillar();
+    for (Vertex& v : meshes[0].vertices)
+        v.joint = 0;
+    return meshes;
+}
+constexpr char kBobJoints[] = "Bones: 1\n\"lift\"\n\"\"\n8 0 0 0 0 0 0\n2\n1 0 0 0\n30 0 6 0\n0\n";
 constexpr char kBarJoints[] =
     "Bones: 1\n\"pivot\"\n\"\"\n8 0.000000 0.000000 0.000000 0.000000 0.000000 "
     "0.000000\n0\n3\n1.000000 0.000000 0.000000 0.000000\n"
@@ -428,6 +437,9 @@ int main(int argc, char** argv) {
                    skinJoints(front, length).c_str());
         writeTga(dir + "hull.tga", 128, 128, 24, false, hullPicture);
         writeTga(dir + "nacelle.tga", 64, 64, 32, true, nacellePicture);
+    } else if (kind == "bob") {
+        writeModel(dir + "bob.txt", bob(), kPillarMaterials, "Frames: 30", kBobJoints);
+        writeTga(dir + "pillar.tga", 16, 64, 24, false, pillarPicture);
     } else if (kind == "bar") {
         writeModel(dir + "bar.txt", bar(), kPillarMaterials, kBarFrames, kBarJoints);
         writeTga(dir + "pillar.tga", 16, 64, 24, false, pillarPicture);
