@@ -1,7 +1,7 @@
 // libFuzzer target: any bytes as a model file, read with and without its joints. Texture creation
 // is the tests' stand-in, so no GL is needed; what the display list would index is checked here
 // instead.
-#include "../model/model.h"
+#include "../model/animation.h"
 #include "../tests/texture_standin.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The model's moving part: the meshes that follow moving joints are taken out of the records, with
 // the joints, and posed for each frame drawn. Everything a frame needs is allocated here, once.
-#include "model.h"
+#include "animation.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // The moving meshes drawn from vertex arrays of their posed vertices and turned normals, in the
 // same material and colour-map state as the list draws its meshes.
-#include "model.h"
+#include "animation.h"
 
 void drawAnimation(const Animation& animation) {
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);

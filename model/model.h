@@ -58,12 +58,6 @@ struct Joint {
     JointKey* rotationKeys;
 };
 
-// A turn and a move: p -> rotation . p + translation.
-struct Transform {
-    float rotation[3][3];
-    float translation[3];
-};
-
 // frameCount and the joints are read only when the reader is asked for joints.
 struct Model {
     unsigned meshCount;
@@ -107,43 +101,14 @@ struct MeshLook {
     GLfloat emission[4];
 };
 
-// A mesh that moves with the joints, taken out of the model's records: its bind pose, and the
-// pose of the last frame posed, drawn from vertex arrays.
-struct SkinnedMesh {
-    unsigned vertexCount;
-    Vector3* bindVertices;
-    Vector3* bindNormals;
-    TexCoord* texCoords;
-    int* joints;
-    Vector3* vertices;
-    Vector3* normals;
-    unsigned indexCount;
-    GLuint* indices;
-    MeshLook look;
-};
-
-// The moving part of a model: its joints, their transforms (allocated once, rewritten for each
-// frame posed), and the meshes that follow them. jointMoves[j] tells a joint that has keys, or
-// an ancestor with keys; the vertices that follow any other stay where the file puts them.
-struct Animation {
-    unsigned frameCount;
-    unsigned jointCount;
-    Joint* joints;
-    bool* jointMoves;
-    Transform* inverseRest;
-    Transform* animated;
-    Transform* skinning;
-    unsigned meshCount;
-    SkinnedMesh* meshes;
-    float posedFrame;
-};
-
 // Where the model lies: the centre of its vertices' axis-aligned bounding box, and the radius of
 // the sphere about that centre that holds every vertex (0 for a model without vertices).
 struct ModelExtent {
     Vector3 centre;
     float radius;
 };
+
+struct Animation;
 
 // Reading. With `extent`, the model's extent is taken before the records are released; with
 // `animation`, the joints are read too, and the meshes that move with them go there rather than
@@ -175,21 +140,3 @@ MeshLook meshLook(const Model& model, unsigned meshIndex);
 void applyLook(const MeshLook& look);
 void compileModelList(const Model& model, GLuint& listVariable);
 void freeModelData(Model& model);
-
-// The skeleton's arithmetic.
-Transform multiply(const Transform& a, const Transform& b);
-Transform rigidInverse(const Transform& t);
-Vector3 transformPoint(const Transform& t, const Vector3& v);
-Vector3 transformDirection(const Transform& t, const Vector3& v);
-void restTransforms(const Joint* joints, unsigned count, Transform* rest);
-// Each joint's animated transform at `frame`, and the skinning transform animated . inverse(rest)
-// that carries a vertex following it from the bind pose to that frame's pose.
-void poseJoints(const Joint* joints, unsigned count, float frame, const Transform* inverseRest,
-                Transform* animated, Transform* skinning);
-
-// Animation: the joints and the meshes that move with them taken out of the model (marked there
-// as moving, so that the list leaves them out), posed at a frame, and drawn.
-void takeAnimation(Model& model, Animation& animation);
-void poseAnimation(Animation& animation, float frame);
-void drawAnimation(const Animation& animation);
-void releaseAnimation(Animation& animation);

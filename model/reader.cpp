@@ -4,6 +4,7 @@
 #include "model.h"
 
 #include "../texture/texture.h"
+#include "animation.h"
 #include "layout_lines.h"
 #include "simple_scan.h"
 

@@ -1,7 +1,7 @@
 // The skeleton's arithmetic: each joint's rest and animated transforms, and from them the
 // transform that carries a vertex from the bind pose to the pose at a frame. A plain function of
 // the joint records and the frame, so that it is tested without any GL.
-#include "model.h"
+#include "animation.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // The joints read from files made here, as the reader reads them for a named model: the records,
 // the damaged blocks it leaves at rest, and the meshes that move with them.
-#include "../model/model.h"
+#include "../model/animation.h"
 #include "model_text.h"
 #include "texture_standin.h"
 

@@ -1,7 +1,7 @@
 // The viewer shell: its process-wide view state, start-up, frame and input handlers.
 #pragma once
 
-#include "../model/model.h"
+#include "../model/animation.h"
 
 #include <GL/gl.h>
 
