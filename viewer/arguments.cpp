@@ -12,6 +12,7 @@ namespace {
 
 constexpr char kUsage[] =
     "Usage: brontavel [MODEL]\n"
+    "       brontavel --frame F MODEL\n"
     "       brontavel --output FILE.png [--size N] [--frame F] [MODEL]\n"
     "Shows a MilkShape 3D ASCII model, lit and slowly spinning, in a 250 x 250 window.\n"
     "Without MODEL it reads enterprise.txt in the working directory; a MODEL is framed to fit\n"
