@@ -150,10 +150,8 @@ void releaseAnimation(Animation& animation) {
         free(mesh.normals);
         free(mesh.indices);
     }
-    for (unsigned j = 0; j < animation.jointCount; ++j) {
-        free(animation.joints[j].positionKeys);
-        free(animation.joints[j].rotationKeys);
-    }
+    for (unsigned j = 0; j < animation.jointCount; ++j)
+        releaseJointKeys(animation.joints[j]);
     free(animation.meshes);
     free(animation.joints);
     free(animation.jointMoves);

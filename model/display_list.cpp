@@ -69,10 +69,8 @@ void freeModelData(Model& model) {
     }
     for (unsigned i = 0; i < model.materialCount; ++i)
         free(model.materials[i].textureName);
-    for (unsigned j = 0; j < model.jointCount; ++j) {
-        free(model.joints[j].positionKeys);
-        free(model.joints[j].rotationKeys);
-    }
+    for (unsigned j = 0; j < model.jointCount; ++j)
+        releaseJointKeys(model.joints[j]);
     free(model.joints);
     model.joints = nullptr;
     free(model.meshes);

@@ -50,13 +50,6 @@ bool inTimeOrder(const JointKey* keys, unsigned count) {
     return true;
 }
 
-void leaveAtRest(Joint& joint) {
-    free(joint.positionKeys);
-    free(joint.rotationKeys);
-    joint.positionKeys = joint.rotationKeys = nullptr;
-    joint.positionKeyCount = joint.rotationKeyCount = 0;
-}
-
 using JointNames = std::unordered_map<std::string, int>;
 
 // Five parts: the name, the parent's name ("" for none), the rest place, the position keys and the
@@ -89,12 +82,20 @@ bool readJoint(ModelFile& file, Model& model, unsigned index, JointNames& names)
         names.emplace(name, int(index));
         return true;
     }
-    leaveAtRest(joint);
+    releaseJointKeys(joint);
     names.emplace(name, int(index));
     return whole;
 }
 
 } // namespace
+
+// Without keys a joint stays at rest.
+void releaseJointKeys(Joint& joint) {
+    free(joint.positionKeys);
+    free(joint.rotationKeys);
+    joint.positionKeys = joint.rotationKeys = nullptr;
+    joint.positionKeyCount = joint.rotationKeyCount = 0;
+}
 
 // "Bones: N" follows the materials. A file without it, or whose next line is another section, has
 // no joints; a section cut short keeps the joints begun.

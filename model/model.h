@@ -125,6 +125,7 @@ bool readMeshTriangles(ModelFile& file, Model& model, unsigned meshIndex);
 bool readMaterial(ModelFile& file, Model& model, unsigned materialIndex);
 void copyQuotedName(const char* line, char*& destination);
 void readJoints(ModelFile& file, Model& model);
+void releaseJointKeys(Joint& joint);
 ModelFile openModelStream(FILE* stream, const char* path);
 
 ModelExtent computeExtent(const Model& model);
