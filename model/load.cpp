@@ -1,0 +1,39 @@
+// The load of a model: its file read into the records, its extent and its moving part taken,
+// the rest recorded into the display list, and the records released.
+#include "model.h"
+
+#include "animation.h"
+#include "layout_lines.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+void buildModelList(GLuint& listVariable, const char* path, ModelExtent* extent,
+                    Animation* animation) {
+    FILE* stream = openModelFile(path);
+    if (!stream) {
+        printf("File Not Found : %s\n", path);
+        exit(1);
+    }
+    ModelFile file = openModelStream(stream, path);
+    file.readsJoints = animation != nullptr;
+    Model model{};
+    readModel(file, model);
+    fclose(stream);
+    if (extent) *extent = computeExtent(model);
+    if (animation) takeAnimation(model, *animation);
+    compileModelList(model, listVariable);
+    freeModelData(model);
+}
+
+// The first line of the header, "Frames: 30" (0 when the file has none); false for a file that
+// cannot be read.
+bool readFrameCount(const char* path, unsigned& frames) {
+    FILE* stream = openModelFile(path);
+    if (!stream) return false;
+    ModelFile file = openModelStream(stream, path);
+    const char* line = nextLayoutLine(file);
+    frames = line ? scanKeywordCount(line) : 0;
+    fclose(stream);
+    return true;
+}

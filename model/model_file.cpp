@@ -1,0 +1,154 @@
+// The model file as the reader sees it: opened only when it can end, and handed out one whole
+// layout line at a time from a block buffer, blank and comment lines passed over.
+#include "layout_lines.h"
+
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Moves the unread bytes to the front of the buffer and appends one block from the file. False
+// once the file has nothing more to give (a read error ends it like its end).
+bool fetchBlock(ModelFile& file) {
+    size_t unread = file.end - file.next;
+    memmove(file.buffer, file.buffer + file.next, unread);
+    file.next = 0;
+    file.end = unread;
+    size_t room = sizeof file.buffer - 1 - unread;
+    size_t got =
+        fread(file.buffer + unread, 1, room < kReadBlockSize ? room : kReadBlockSize, file.stream);
+    file.end += got;
+    file.bytesFetched += long(got);
+    file.carriageReturn = -1;
+    return got > 0;
+}
+
+// The rest of a line longer than the reader keeps: up to and including its line end.
+void skipRestOfLine(ModelFile& file) {
+    for (;;) {
+        const char* start = file.buffer + file.next;
+        const char* newline = static_cast<const char*>(memchr(start, '\n', file.end - file.next));
+        if (newline) {
+            file.next += size_t(newline - start) + 1;
+            break;
+        }
+        file.next = file.end;
+        if (!fetchBlock(file)) break;
+    }
+    file.skippingLongLine = false;
+}
+
+// Whether buffer[from, to) holds a carriage return. The search runs on to the end of the buffer
+// and its result is kept, so a file without any costs one search per block rather than per line.
+bool holdsCarriageReturn(ModelFile& file, size_t from, size_t to) {
+    if (file.carriageReturn < long(from)) {
+        const void* at = memchr(file.buffer + from, '\r', file.end - from);
+        file.carriageReturn = at ? static_cast<const char*>(at) - file.buffer : long(file.end);
+    }
+    return file.carriageReturn < long(to);
+}
+
+// Carriage returns are dropped wherever they stand, so CR LF reads like LF.
+size_t dropCarriageReturns(char* line, size_t length) {
+    char* at = static_cast<char*>(memchr(line, '\r', length));
+    if (!at) return length;
+    char* out = at;
+    for (const char* in = at; in < line + length; ++in)
+        if (*in != '\r') *out++ = *in;
+    *out = '\0';
+    return size_t(out - line);
+}
+
+// The next line of the file, whole, without its line end and NUL-terminated in the buffer, where
+// it stays until the next read; null at the end of the file. A line longer than kMaxLineLength
+// keeps its beginning, and the rest is passed over by the next read.
+char* takeLine(ModelFile& file, size_t& length) {
+    if (file.skippingLongLine) skipRestOfLine(file);
+    for (;;) {
+        char* start = file.buffer + file.next;
+        size_t unread = file.end - file.next;
+        char* newline = static_cast<char*>(memchr(start, '\n', unread));
+        if (newline || unread > kMaxLineLength) {
+            size_t whole = newline ? size_t(newline - start) : unread;
+            length = whole < kMaxLineLength ? whole : kMaxLineLength;
+            file.skippingLongLine = !newline;
+            start[length] = '\0';
+            file.next += newline ? whole + 1 : length + 1;
+            return start;
+        }
+        if (!fetchBlock(file)) {
+            if (unread == 0) return nullptr;
+            start = file.buffer + file.next;
+            length = unread;
+            start[length] = '\0';
+            file.next = file.end;
+            return start;
+        }
+    }
+}
+
+// Lines of nothing but spaces, tabs, vertical tabs and form feeds, and comment lines, are not
+// part of the layout. A NUL is not a blank: a line holding one counts.
+bool isLayoutLine(const char* line, size_t length) {
+    const char* p = line;
+    const char* end = line + length;
+    while (p < end && (*p == ' ' || *p == '\t' || *p == '\v' || *p == '\f'))
+        ++p;
+    if (p == end) return false;
+    return !(end - p >= 2 && p[0] == '/' && p[1] == '/');
+}
+
+} // namespace
+
+const char* nextLayoutLine(ModelFile& file) {
+    if (file.ended) return nullptr;
+    size_t length = 0;
+    while (char* line = takeLine(file, length)) {
+        size_t at = size_t(line - file.buffer);
+        if (holdsCarriageReturn(file, at, at + length)) length = dropCarriageReturns(line, length);
+        if (isLayoutLine(line, length)) {
+            ++file.linesRead;
+            return line;
+        }
+    }
+    file.ended = true;
+    return nullptr;
+}
+
+const char* readLine(ModelFile& file) {
+    bool endedBefore = file.ended;
+    const char* line = nextLayoutLine(file);
+    if (!line && !endedBefore) printf("Model file ends early: %s\n", file.path);
+    return line;
+}
+
+unsigned boundedCount(const ModelFile& file, unsigned count) {
+    long position = file.bytesFetched - long(file.end - file.next);
+    long left = position > file.size ? 0 : file.size - position;
+    return (unsigned long)left < count ? unsigned(left) + 1 : count;
+}
+
+// A FIFO, a device or a socket may block the start-up or never end, so it is not opened as a
+// model: it counts as missing. A folder opens and reads as an empty file, as it always has. The
+// file is opened without blocking, so even the check cannot hang on a FIFO without a writer.
+FILE* openModelFile(const char* path) {
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat status;
+    int flags = fcntl(fd, F_GETFL);
+    bool readable = fstat(fd, &status) == 0 &&
+                    (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)) && flags >= 0 &&
+                    fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+    FILE* stream = readable ? fdopen(fd, "r") : nullptr;
+    if (!stream) close(fd);
+    return stream;
+}
+
+ModelFile openModelStream(FILE* stream, const char* path) {
+    long size = -1;
+    if (fseek(stream, 0, SEEK_END) == 0) size = ftell(stream);
+    rewind(stream);
+    return ModelFile{stream, path, false, size < 0 ? 0 : size, 0, false, false, 0, 0, 0, -1, {}};
+}
