@@ -40,17 +40,17 @@ void poseAFewFrames(Animation& animation) {
 }
 
 // The bytes read as the built-in model is read, and as a named model is, with its joints.
-void readAs(const uint8_t* data, size_t size, bool readsJoints) {
+void readAs(const uint8_t* data, size_t size, bool named) {
     FILE* stream = fmemopen(const_cast<uint8_t*>(data), size, "r");
     if (!stream) return;
     textureCalls.clear();
     ModelFile file = openModelStream(stream, "fuzz.txt");
-    file.readsJoints = readsJoints;
+    file.named = named;
     Model model{};
     readModel(file, model);
     fclose(stream);
     Animation animation{};
-    if (readsJoints) takeAnimation(model, animation);
+    if (named) takeAnimation(model, animation);
     checkCompilable(model);
     poseAFewFrames(animation);
     freeModelData(model);

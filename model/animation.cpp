@@ -3,7 +3,9 @@
 #include "animation.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <unordered_map>
 
 namespace {
 
@@ -42,32 +44,89 @@ bool meshMoves(const Model& model, unsigned meshIndex, const bool* jointMoves) {
     return moves && mesh.triangleCount > 0;
 }
 
-// The mesh's arrays move to the animation; the records keep their counts for the console only.
+// The vertex arrays' entry of each corner: its vertex, or, where the file's normals are used, the
+// pair of its vertex and the normal it names (-1 for the smooth one), so that a vertex whose
+// corners carry different normals becomes one entry per normal. Entries are numbered in order of
+// first use; the result is the number of entries.
+unsigned numberCorners(const Mesh& mesh, GLuint* indices, unsigned* entryCorner) {
+    std::unordered_map<uint64_t, unsigned> entries;
+    if (mesh.cornerNormals) entries.reserve(size_t(mesh.vertexCount) * 2);
+    unsigned count = 0;
+    for (unsigned t = 0; t < mesh.triangleCount; ++t)
+        for (int c = 0; c < 3; ++c) {
+            unsigned corner = t * 3 + c, k = unsigned(mesh.triangles[t].corners[c]);
+            if (!mesh.cornerNormals) {
+                indices[corner] = k;
+                continue;
+            }
+            uint64_t key = uint64_t(k) << 32 | uint32_t(mesh.cornerNormals[t].normals[c]);
+            auto found = entries.emplace(key, count);
+            if (found.second) entryCorner[count++] = corner;
+            indices[corner] = found.first->second;
+        }
+    return mesh.cornerNormals ? count : mesh.vertexCount;
+}
+
+// The bind pose of one entry: the vertex of the corner that first used it, with that corner's
+// normal (or, without the file's normals, the vertex itself and its smooth normal).
+void fillEntry(const Mesh& mesh, unsigned entry, const unsigned* entryCorner, SkinnedMesh& out) {
+    unsigned k = entry, t = 0;
+    int c = 0;
+    if (mesh.cornerNormals) {
+        t = entryCorner[entry] / 3;
+        c = int(entryCorner[entry] % 3);
+        k = unsigned(mesh.triangles[t].corners[c]);
+    }
+    int n = mesh.cornerNormals ? mesh.cornerNormals[t].normals[c] : -1;
+    out.bindVertices[entry] = mesh.vertices[k];
+    out.bindNormals[entry] = n >= 0 ? mesh.normals[n] : mesh.vertexNormals[k];
+    out.texCoords[entry] = mesh.texCoords[k];
+    out.joints[entry] = mesh.vertexJoints[k];
+}
+
+void releaseSkinnedMesh(SkinnedMesh& mesh) {
+    free(mesh.bindVertices);
+    free(mesh.bindNormals);
+    free(mesh.texCoords);
+    free(mesh.joints);
+    free(mesh.vertices);
+    free(mesh.normals);
+    free(mesh.indices);
+    mesh = SkinnedMesh{};
+}
+
+template <typename T> bool allocateEntries(T*& array, size_t count) {
+    array = static_cast<T*>(calloc(count ? count : 1, sizeof(T)));
+    return array != nullptr;
+}
+
+// The mesh becomes vertex arrays of the animation's own; the records keep it for the console only.
 bool takeMesh(Model& model, unsigned meshIndex, SkinnedMesh& skinned) {
     Mesh& mesh = model.meshes[meshIndex];
     skinned = SkinnedMesh{};
-    skinned.vertices = static_cast<Vector3*>(calloc(mesh.vertexCount, sizeof(Vector3)));
-    skinned.normals = static_cast<Vector3*>(calloc(mesh.vertexCount, sizeof(Vector3)));
-    skinned.indices = static_cast<GLuint*>(calloc(size_t(mesh.triangleCount) * 3, sizeof(GLuint)));
-    if (!skinned.vertices || !skinned.normals || !skinned.indices) {
-        free(skinned.vertices);
-        free(skinned.normals);
-        free(skinned.indices);
+    size_t corners = size_t(mesh.triangleCount) * 3;
+    unsigned* entryCorner = static_cast<unsigned*>(calloc(corners, sizeof(unsigned)));
+    if (!entryCorner || !allocateEntries(skinned.indices, corners)) {
+        free(entryCorner);
+        return false;
+    }
+    unsigned count = numberCorners(mesh, skinned.indices, entryCorner);
+    bool allocated =
+        allocateEntries(skinned.bindVertices, count) &&
+        allocateEntries(skinned.bindNormals, count) && allocateEntries(skinned.texCoords, count) &&
+        allocateEntries(skinned.joints, count) && allocateEntries(skinned.vertices, count) &&
+        allocateEntries(skinned.normals, count);
+    if (allocated)
+        for (unsigned e = 0; e < count; ++e)
+            fillEntry(mesh, e, entryCorner, skinned);
+    free(entryCorner);
+    if (!allocated) {
+        releaseSkinnedMesh(skinned);
         return false;
     }
     skinned.look = meshLook(model, meshIndex);
-    skinned.vertexCount = mesh.vertexCount;
-    skinned.indexCount = mesh.triangleCount * 3;
-    for (unsigned t = 0; t < mesh.triangleCount; ++t)
-        for (int c = 0; c < 3; ++c)
-            skinned.indices[t * 3 + c] = GLuint(mesh.triangles[t].corners[c]);
-    skinned.bindVertices = mesh.vertices;
-    skinned.bindNormals = mesh.vertexNormals;
-    skinned.texCoords = mesh.texCoords;
-    skinned.joints = mesh.vertexJoints;
-    mesh.vertices = mesh.vertexNormals = nullptr;
-    mesh.texCoords = nullptr;
-    mesh.vertexJoints = nullptr;
+    skinned.vertexCount = count;
+    skinned.indexCount = unsigned(corners);
     mesh.moves = true;
     return true;
 }
@@ -82,6 +141,7 @@ bool allocateTransforms(Animation& animation) {
 
 void takeJoints(Model& model, Animation& animation, bool* jointMoves) {
     animation.frameCount = model.frameCount;
+    animation.framesPerSecond = model.framesPerSecond;
     animation.jointCount = model.jointCount;
     animation.joints = model.joints;
     animation.jointMoves = jointMoves;
@@ -140,16 +200,8 @@ void poseAnimation(Animation& animation, float frame) {
 }
 
 void releaseAnimation(Animation& animation) {
-    for (unsigned i = 0; i < animation.meshCount; ++i) {
-        SkinnedMesh& mesh = animation.meshes[i];
-        free(mesh.bindVertices);
-        free(mesh.bindNormals);
-        free(mesh.texCoords);
-        free(mesh.joints);
-        free(mesh.vertices);
-        free(mesh.normals);
-        free(mesh.indices);
-    }
+    for (unsigned i = 0; i < animation.meshCount; ++i)
+        releaseSkinnedMesh(animation.meshes[i]);
     for (unsigned j = 0; j < animation.jointCount; ++j)
         releaseJointKeys(animation.joints[j]);
     free(animation.meshes);
@@ -159,7 +211,9 @@ void releaseAnimation(Animation& animation) {
     free(animation.animated);
     free(animation.skinning);
     unsigned frames = animation.frameCount;
+    float rate = animation.framesPerSecond;
     animation = Animation{};
     animation.frameCount = frames;
+    animation.framesPerSecond = rate;
     animation.posedFrame = NAN;
 }

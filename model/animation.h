@@ -25,11 +25,13 @@ struct SkinnedMesh {
     MeshLook look;
 };
 
-// The moving part of a model: its joints, their transforms (allocated once, rewritten for each
-// frame posed), and the meshes that follow them. jointMoves[j] tells a joint that has keys, or
+// The moving part of a model: its frames and their rate (0 for the text format's own), its joints,
+// their transforms (allocated once, rewritten for each frame posed), and the meshes that follow
+// them. jointMoves[j] tells a joint that has keys, or
 // an ancestor with keys; the vertices that follow any other stay where the file puts them.
 struct Animation {
     unsigned frameCount;
+    float framesPerSecond;
     unsigned jointCount;
     Joint* joints;
     bool* jointMoves;
@@ -56,5 +58,7 @@ void poseJoints(const Joint* joints, unsigned count, float frame, const Transfor
 // as moving, so that the list leaves them out), posed at a frame, and drawn.
 void takeAnimation(Model& model, Animation& animation);
 void poseAnimation(Animation& animation, float frame);
-void drawAnimation(const Animation& animation);
+// The opaque moving meshes, or the see-through ones.
+void drawAnimation(const Animation& animation, bool seeThrough);
+bool holdsSeeThrough(const Animation& animation);
 void releaseAnimation(Animation& animation);

@@ -2,13 +2,21 @@
 // same material and colour-map state as the list draws its meshes.
 #include "animation.h"
 
-void drawAnimation(const Animation& animation) {
+bool holdsSeeThrough(const Animation& animation) {
+    for (unsigned i = 0; i < animation.meshCount; ++i)
+        if (animation.meshes[i].look.seeThrough) return true;
+    return false;
+}
+
+// A mesh of transparency 0 would change no pixel, so it is not drawn at all.
+void drawAnimation(const Animation& animation, bool seeThrough) {
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_NORMAL_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     for (unsigned i = 0; i < animation.meshCount; ++i) {
         const SkinnedMesh& mesh = animation.meshes[i];
+        if (mesh.look.seeThrough != seeThrough || mesh.look.colour[3] <= 0) continue;
         glPushAttrib(GL_CURRENT_BIT);
         applyLook(mesh.look);
         glVertexPointer(3, GL_FLOAT, 0, mesh.vertices);

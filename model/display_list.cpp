@@ -1,9 +1,19 @@
-// The model recorded into one display list, and the records released once it is.
+// The model recorded into display lists: the opaque meshes into one, and a named model's
+// see-through meshes into another, drawn after them.
 #include "model.h"
 
-#include <cstdlib>
+#include <vector>
 
 namespace {
+
+// The normal a corner is drawn with: the file's own where the corner names a usable one, else its
+// vertex's smooth normal.
+const Vector3& cornerNormal(const Mesh& mesh, unsigned t, int c) {
+    int k = mesh.triangles[t].corners[c];
+    if (!mesh.cornerNormals) return mesh.vertexNormals[k];
+    int n = mesh.cornerNormals[t].normals[c];
+    return n >= 0 ? mesh.normals[n] : mesh.vertexNormals[k];
+}
 
 // One begin/end pair holds the whole mesh: GL_TRIANGLES takes every three corners as a triangle
 // of their own, so the triangles drawn are the very ones a pair per triangle would draw, while
@@ -12,69 +22,47 @@ void recordTriangles(const Mesh& mesh) {
     if (mesh.triangleCount == 0) return;
     glBegin(GL_TRIANGLES);
     for (unsigned t = 0; t < mesh.triangleCount; ++t) {
-        for (int k : mesh.triangles[t].corners) {
+        for (int c = 0; c < 3; ++c) {
+            int k = mesh.triangles[t].corners[c];
             glTexCoord2d(mesh.texCoords[k].u, mesh.texCoords[k].v);
-            glNormal3fv(&mesh.vertexNormals[k].x);
+            glNormal3fv(&cornerNormal(mesh, t, c).x);
             glVertex3fv(&mesh.vertices[k].x);
         }
     }
     glEnd();
 }
 
+// A mesh of transparency 0 is recorded with its state but no triangles: blended at alpha 0 they
+// would change no pixel.
+void recordMesh(const Mesh& mesh, const MeshLook& look) {
+    glPushAttrib(GL_CURRENT_BIT);
+    applyLook(look);
+    if (look.colour[3] > 0) recordTriangles(mesh);
+    glPopAttrib();
+}
+
+// The meshes of the list, in file order, whose see-through look is `seeThrough`.
+GLuint compileList(const Model& model, const MeshLook* looks, bool seeThrough) {
+    GLuint list = glGenLists(1);
+    glNewList(list, GL_COMPILE);
+    for (unsigned i = 0; i < model.meshCount; ++i)
+        if (!model.meshes[i].moves && looks[i].seeThrough == seeThrough)
+            recordMesh(model.meshes[i], looks[i]);
+    glEndList();
+    return list;
+}
+
 } // namespace
 
-// A mesh without a material (the exporter writes -1) is drawn untextured in white.
-MeshLook meshLook(const Model& model, unsigned meshIndex) {
-    int index = model.meshes[meshIndex].materialIndex;
-    if (index >= 0 && unsigned(index) < model.materialCount) {
-        const Material& m = model.materials[index];
-        return MeshLook{m.textureId,
-                        {m.diffuse[0], m.diffuse[1], m.diffuse[2]},
-                        {m.emissive[0], m.emissive[1], m.emissive[2], 1.0f}};
-    }
-    if (index != -1) printf("Mesh %i: material %i does not exist\n", int(meshIndex), index);
-    return MeshLook{0, {1, 1, 1}, {0, 0, 0, 1}};
-}
-
-void applyLook(const MeshLook& look) {
-    glBindTexture(GL_TEXTURE_2D, look.texture);
-    glColor3fv(look.colour);
-    glMaterialfv(GL_FRONT, GL_EMISSION, look.emission);
-}
-
-void compileModelList(const Model& model, GLuint& listVariable) {
-    listVariable = glGenLists(1);
-    glNewList(listVariable, GL_COMPILE);
-    for (unsigned i = 0; i < model.meshCount; ++i) {
-        if (model.meshes[i].moves) continue;
-        glPushAttrib(GL_CURRENT_BIT);
-        applyLook(meshLook(model, i));
-        recordTriangles(model.meshes[i]);
-        glPopAttrib();
-    }
-    glEndList();
-}
-
-void freeModelData(Model& model) {
-    for (unsigned i = 0; i < model.meshCount; ++i) {
-        Mesh& mesh = model.meshes[i];
-        free(mesh.vertices);
-        free(mesh.triangles);
-        free(mesh.texCoords);
-        free(mesh.faceNormals);
-        free(mesh.vertexNormals);
-        free(mesh.vertexJoints);
-        mesh = Mesh{};
-        printf("freed mesh %i\n", int(i));
-    }
-    for (unsigned i = 0; i < model.materialCount; ++i)
-        free(model.materials[i].textureName);
-    for (unsigned j = 0; j < model.jointCount; ++j)
-        releaseJointKeys(model.joints[j]);
-    free(model.joints);
-    model.joints = nullptr;
-    free(model.meshes);
-    free(model.materials);
-    model.meshes = nullptr;
-    model.materials = nullptr;
+// The see-through list is made only for a model that has such meshes in it; 0 otherwise.
+void compileModelList(const Model& model, GLuint& listVariable, GLuint* seeThroughList) {
+    std::vector<MeshLook> looks;
+    for (unsigned i = 0; i < model.meshCount; ++i)
+        looks.push_back(model.meshes[i].moves ? MeshLook{} : meshLook(model, i));
+    listVariable = compileList(model, looks.data(), false);
+    if (!seeThroughList) return;
+    bool any = false;
+    for (unsigned i = 0; i < model.meshCount; ++i)
+        any = any || (!model.meshes[i].moves && looks[i].seeThrough);
+    *seeThroughList = any ? compileList(model, looks.data(), true) : 0;
 }

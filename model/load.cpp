@@ -8,21 +8,24 @@
 #include <cstdio>
 #include <cstdlib>
 
-void buildModelList(GLuint& listVariable, const char* path, ModelExtent* extent,
-                    Animation* animation) {
+void buildModelList(GLuint& listVariable, const char* path, NamedModel* named) {
     FILE* stream = openModelFile(path);
     if (!stream) {
         printf("File Not Found : %s\n", path);
         exit(1);
     }
     ModelFile file = openModelStream(stream, path);
-    file.readsJoints = animation != nullptr;
+    file.named = named != nullptr;
     Model model{};
     readModel(file, model);
     fclose(stream);
-    if (extent) *extent = computeExtent(model);
-    if (animation) takeAnimation(model, *animation);
-    compileModelList(model, listVariable);
+    if (named) {
+        named->extent = computeExtent(model);
+        takeAnimation(model, *named->animation);
+        compileModelList(model, listVariable, &named->seeThroughList);
+    } else {
+        compileModelList(model, listVariable);
+    }
     freeModelData(model);
 }
 

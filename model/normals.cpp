@@ -75,3 +75,33 @@ void computeVertexNormals(Model& model, unsigned meshIndex) {
     }
     free(uses);
 }
+
+namespace {
+
+// What normalize makes of a normal that is zero or not finite is no direction at all.
+bool isDirection(const Vector3& n) {
+    return std::isfinite(n.x) && std::isfinite(n.y) && std::isfinite(n.z) &&
+           (n.x != 0 || n.y != 0 || n.z != 0);
+}
+
+} // namespace
+
+void checkCornerNormals(Mesh& mesh) {
+    if (!mesh.cornerNormals) return;
+    bool* usable = static_cast<bool*>(calloc(mesh.normalCount ? mesh.normalCount : 1, 1));
+    for (unsigned n = 0; n < mesh.normalCount; ++n) {
+        normalize(mesh.normals[n]);
+        if (usable) usable[n] = isDirection(mesh.normals[n]);
+    }
+    for (unsigned t = 0; t < mesh.triangleCount; ++t)
+        for (int& index : mesh.cornerNormals[t].normals)
+            if (!usable || index < 0 || unsigned(index) >= mesh.normalCount || !usable[index])
+                index = -1;
+    free(usable);
+}
+
+void computeMeshNormals(Model& model, unsigned meshIndex) {
+    computeFaceNormals(model, meshIndex);
+    computeVertexNormals(model, meshIndex);
+    checkCornerNormals(model.meshes[meshIndex]);
+}

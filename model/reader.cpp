@@ -3,11 +3,11 @@
 // are not counted, wherever they stand, as converters and hand edits put them anywhere.
 #include "model.h"
 
-#include "../texture/texture.h"
 #include "layout_lines.h"
 #include "simple_scan.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -34,15 +34,33 @@ void scanVertex(const char* line, Vector3& p, TexCoord& t, int* joint) {
     if (joint) *joint = ints[1];
 }
 
-void scanTriangle(const char* line, Triangle& triangle) {
-    int fields[8] = {};
-    if (scanFast(line, "iiii", fields, nullptr)) {
-        triangle = Triangle{{fields[1], fields[2], fields[3]}};
-        return;
-    }
+// The normal each corner names (fields 5 to 7) is converted only when the normals are read; one
+// that does not convert names none, and its corner takes the smooth normal.
+void scanTriangle(const char* line, Triangle& triangle, CornerNormals* normals) {
+    int fields[8] = {0, 0, 0, 0, -1, -1, -1, 0};
     int* c = triangle.corners;
-    sscanf(line, "%i %i %i %i %i %i %i %i", &fields[0], &c[0], &c[1], &c[2], &fields[4], &fields[5],
-           &fields[6], &fields[7]);
+    if (scanFast(line, normals ? "iiiiiii" : "iiii", fields, nullptr))
+        triangle = Triangle{{fields[1], fields[2], fields[3]}};
+    else
+        sscanf(line, "%i %i %i %i %i %i %i %i", &fields[0], &c[0], &c[1], &c[2], &fields[4],
+               &fields[5], &fields[6], &fields[7]);
+    if (normals) *normals = CornerNormals{{fields[4], fields[5], fields[6]}};
+}
+
+// "x y z"; a line that is not three numbers holds no direction, which the corners naming it
+// replace with the smooth normal.
+void scanNormal(const char* line, Vector3& normal) {
+    float f[3];
+    if (!scanFast(line, "fff", nullptr, f) && sscanf(line, "%f %f %f", &f[0], &f[1], &f[2]) != 3)
+        f[0] = f[1] = f[2] = 0;
+    normal = Vector3{f[0], f[1], f[2]};
+}
+
+// The material's transparency, 1 opaque and 0 invisible; what is not a number is opaque.
+float scanTransparency(const char* line) {
+    float value = 1;
+    if (sscanf(line, "%f", &value) != 1 || std::isnan(value)) return 1;
+    return value < 0 ? 0 : value > 1 ? 1 : value;
 }
 
 bool cornersInMesh(const Triangle& triangle, const Mesh& mesh) {
@@ -57,17 +75,6 @@ void allocateNormals(Mesh& mesh) {
     mesh.vertexNormals = allocArray<Vector3>(vertices);
     if (triangles < mesh.triangleCount) mesh.triangleCount = 0;
     if (vertices < mesh.vertexCount) mesh.vertexCount = mesh.triangleCount = 0;
-}
-
-// A material whose colour-map name is empty has no colour map: it is drawn in its colour alone,
-// with texture 0 bound. A relative name is found beside the model file, as its author kept them.
-void createTexture(const ModelFile& file, Material& material) {
-    const char* name = material.textureName;
-    if (!name || name[0] == '\0') return;
-    const char* slash = strrchr(file.path, '/');
-    std::string path = name[0] == '/' || !slash ? name : std::string(file.path, slash + 1) + name;
-    material.textureId = loadTexture(path.c_str(), 1);
-    setTextureParams(GL_LINEAR, GL_LINEAR, GL_MODULATE);
 }
 
 // A section cut short by the end of the file keeps what was read: its count becomes that number,
@@ -96,7 +103,7 @@ void readSections(ModelFile& file, Model& model) {
     const char* line = nullptr;
     for (int i = 0; i < kHeaderLines; ++i) {
         if (!(line = readLine(file))) return;
-        if (i == 0 && file.readsJoints) model.frameCount = scanKeywordCount(line);
+        if (i == 0 && file.named) model.frameCount = scanKeywordCount(line);
     }
     model.meshCount = boundedCount(file, scanKeywordCount(line));
     model.meshes = allocArray<Mesh>(model.meshCount);
@@ -105,7 +112,7 @@ void readSections(ModelFile& file, Model& model) {
     model.materialCount = boundedCount(file, scanKeywordCount(line));
     model.materials = allocArray<Material>(model.materialCount);
     readSection(file, model, model.materialCount, readMaterial);
-    if (file.readsJoints) readJoints(file, model);
+    if (file.named) readJoints(file, model);
 }
 
 } // namespace
@@ -128,19 +135,21 @@ bool readMesh(ModelFile& file, Model& model, unsigned meshIndex) {
     if ((line = readLine(file))) {
         mesh.vertexCount = boundedCount(file, scanCount(line));
         unsigned texCoordCount = mesh.vertexCount;
-        unsigned jointCount = file.readsJoints ? mesh.vertexCount : 0;
+        unsigned jointCount = file.named ? mesh.vertexCount : 0;
         mesh.vertices = allocArray<Vector3>(mesh.vertexCount);
         mesh.texCoords = allocArray<TexCoord>(texCoordCount);
         mesh.vertexJoints = allocArray<int>(jointCount);
-        if (texCoordCount < mesh.vertexCount || (file.readsJoints && jointCount < mesh.vertexCount))
+        if (texCoordCount < mesh.vertexCount || (file.named && jointCount < mesh.vertexCount))
             mesh.vertexCount = 0;
     }
     readMeshVertices(file, model, meshIndex);
-    skipMeshNormals(file);
+    if (file.named)
+        readMeshNormals(file, model, meshIndex);
+    else
+        skipMeshNormals(file);
     readMeshTriangles(file, model, meshIndex);
     allocateNormals(mesh);
-    computeFaceNormals(model, meshIndex);
-    computeVertexNormals(model, meshIndex);
+    computeMeshNormals(model, meshIndex);
     return !file.ended;
 }
 
@@ -168,22 +177,47 @@ bool skipMeshNormals(ModelFile& file) {
     return true;
 }
 
+// A named model's own normals, one "x y z" line each; a section cut short keeps those read.
+bool readMeshNormals(ModelFile& file, Model& model, unsigned meshIndex) {
+    Mesh& mesh = model.meshes[meshIndex];
+    const char* line = readLine(file);
+    if (!line) return false;
+    int count = scanInteger(line);
+    mesh.normalCount = count > 0 ? boundedCount(file, unsigned(count)) : 0;
+    mesh.normals = allocArray<Vector3>(mesh.normalCount);
+    for (unsigned i = 0; i < mesh.normalCount; ++i) {
+        if (!(line = readLine(file))) {
+            mesh.normalCount = i;
+            return false;
+        }
+        scanNormal(line, mesh.normals[i]);
+    }
+    return true;
+}
+
 // A triangle with a corner outside the mesh's vertices is dropped as it is read, so nothing later
-// indexes past the vertex arrays.
+// indexes past the vertex arrays. Beside a named model's triangles go the normals their corners
+// name.
 bool readMeshTriangles(ModelFile& file, Model& model, unsigned meshIndex) {
     Mesh& mesh = model.meshes[meshIndex];
     unsigned dropped = 0;
     if (const char* line = readLine(file)) {
         unsigned count = boundedCount(file, scanCount(line));
+        unsigned normalsCount = file.named ? count : 0;
         mesh.triangles = allocArray<Triangle>(count);
+        mesh.cornerNormals = allocArray<CornerNormals>(normalsCount);
+        if (normalsCount < (file.named ? count : 0)) count = 0;
         unsigned kept = 0;
         for (unsigned j = 0; j < count && (line = readLine(file)); ++j) {
             Triangle triangle{};
-            scanTriangle(line, triangle);
-            if (cornersInMesh(triangle, mesh))
-                mesh.triangles[kept++] = triangle;
-            else
+            CornerNormals normals{};
+            scanTriangle(line, triangle, mesh.cornerNormals ? &normals : nullptr);
+            if (!cornersInMesh(triangle, mesh)) {
                 ++dropped;
+                continue;
+            }
+            if (mesh.cornerNormals) mesh.cornerNormals[kept] = normals;
+            mesh.triangles[kept++] = triangle;
         }
         mesh.triangleCount = kept;
     }
@@ -196,8 +230,10 @@ bool readMeshTriangles(ModelFile& file, Model& model, unsigned meshIndex) {
 // Nine lines; a block cut short keeps the colours read so far, and has no texture when its
 // colour-map line was not reached.
 bool readMaterial(ModelFile& file, Model& model, unsigned materialIndex) {
-    constexpr int kDiffuseLine = 3, kEmissiveLine = 5, kColourMapLine = 8, kBlockLines = 9;
+    constexpr int kDiffuseLine = 3, kEmissiveLine = 5, kTransparencyLine = 7, kColourMapLine = 8,
+                  kBlockLines = 9;
     Material& material = model.materials[materialIndex];
+    material.transparency = 1;
     for (int lineNumber = 1; lineNumber <= kBlockLines; ++lineNumber) {
         const char* line = readLine(file);
         if (!line) return false;
@@ -205,9 +241,11 @@ bool readMaterial(ModelFile& file, Model& model, unsigned materialIndex) {
                         : lineNumber == kEmissiveLine ? material.emissive
                                                       : nullptr;
         if (colour) sscanf(line, "%f %f %f", &colour[0], &colour[1], &colour[2]);
+        if (lineNumber == kTransparencyLine && file.named)
+            material.transparency = scanTransparency(line);
         if (lineNumber == kColourMapLine) {
             copyQuotedName(line, material.textureName);
-            createTexture(file, material);
+            createTexture(file.path, material, file.named);
         }
     }
     return true;

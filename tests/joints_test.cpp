@@ -15,12 +15,12 @@ struct ReadJoints {
     Model model{};
     Animation animation{};
     std::string console;
-    explicit ReadJoints(const std::string& text, bool readsJoints = true) {
+    explicit ReadJoints(const std::string& text, bool named = true) {
         FILE* stream = tmpfile();
         fwrite(text.data(), 1, text.size(), stream);
         rewind(stream);
         ModelFile file = openModelStream(stream, "test.txt");
-        file.readsJoints = readsJoints;
+        file.named = named;
         testing::internal::CaptureStdout();
         readModel(file, model);
         console = testing::internal::GetCapturedStdout();
@@ -195,9 +195,9 @@ TEST(Joints, OnlyTheMeshesThatFollowMovingJointsAreTakenOutOfTheList) {
     ASSERT_EQ(read.animation.meshCount, 1u);
     EXPECT_TRUE(read.model.meshes[0].moves);
     EXPECT_FALSE(read.model.meshes[1].moves);
-    EXPECT_EQ(read.model.meshes[0].vertices, nullptr) << "the arrays moved to the animation";
     const SkinnedMesh& bar = read.animation.meshes[0];
     EXPECT_EQ(bar.indexCount, 6u);
+    EXPECT_EQ(bar.vertexCount, 4u) << "every corner of a vertex names the same normal";
     // The vertices that follow no joint stay where the file puts them, bit for bit; those that
     // follow the tip turn with it about its place, (1, 0, 0).
     poseAnimation(read.animation, 11);

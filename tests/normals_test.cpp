@@ -28,8 +28,11 @@ struct TestMesh {
                     triangles.data(),
                     faceNormals.data(),
                     0,
-                    false};
-        model = Model{1, 0, &mesh, nullptr, 0, 0, nullptr};
+                    false,
+                    0,
+                    nullptr,
+                    nullptr};
+        model = Model{1, 0, &mesh, nullptr, 0, 0, nullptr, 0};
         computeFaceNormals(model, 0);
         computeVertexNormals(model, 0);
     }

@@ -11,3 +11,7 @@ GLuint loadTexture(const char* path, unsigned flags) {
 }
 
 void setTextureParams(GLint, GLint, GLenum) {}
+
+bool boundTextureHasAlpha() {
+    return false;
+}

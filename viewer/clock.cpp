@@ -5,7 +5,7 @@
 
 namespace {
 
-// The file stores no rate; 24 is the modeller's own.
+// A text file stores no rate; 24 is the modeller's own.
 constexpr double kFramesPerSecond = 24;
 
 // From frame 1 to the last, then round again; an animation of one frame or none stays at 1.
@@ -21,7 +21,8 @@ float wrapFrame(double frame, unsigned frameCount) {
 void advanceAnimation(int elapsedMs) {
     if (animation.meshCount == 0) return;
     if (viewState.playing && viewState.clockMs >= 0) {
-        double frames = (elapsedMs - viewState.clockMs) * kFramesPerSecond / 1000;
+        double rate = animation.framesPerSecond > 0 ? animation.framesPerSecond : kFramesPerSecond;
+        double frames = (elapsedMs - viewState.clockMs) * rate / 1000;
         viewState.frame = wrapFrame(viewState.frame + frames, animation.frameCount);
     }
     viewState.clockMs = elapsedMs;

@@ -28,14 +28,26 @@ void placeLight() {
 // A model loaded before (the tests load many) leaves no animation behind.
 void loadModel(const char* modelPath) {
     releaseAnimation(animation);
+    viewState.seeThroughList = 0;
     if (!modelPath) {
         buildModelList(viewState.modelList, "enterprise.txt");
         return;
     }
-    ModelExtent extent{};
-    buildModelList(viewState.modelList, modelPath, &extent, &animation);
-    viewState.framing = frameModel(extent);
+    NamedModel named{{}, 0, &animation};
+    buildModelList(viewState.modelList, modelPath, &named);
+    viewState.seeThroughList = named.seeThroughList;
+    viewState.framing = frameModel(named.extent);
     viewState.zoomZ = -kCameraDistance * viewState.framing.scale;
+}
+
+// After every opaque mesh: the see-through ones of the list, then those that move, unsorted.
+void drawSeeThrough() {
+    bool moving = holdsSeeThrough(animation);
+    if (viewState.seeThroughList == 0 && !moving) return;
+    beginSeeThrough();
+    if (viewState.seeThroughList != 0) glCallList(viewState.seeThroughList);
+    if (moving) drawAnimation(animation, true);
+    endSeeThrough();
 }
 
 } // namespace
@@ -70,8 +82,8 @@ void initRenderState(const char* modelPath) {
     glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
     // Mesa does not re-apply the tracked material when glPopAttrib restores the current colour,
     // and takes a following glColor of that same colour as no change: a white mesh after a red
-    // one would come out red. Every mesh's colour has alpha 1, so from (0, 0, 0, 0) each one
-    // differs from the restored colour and takes effect.
+    // one would come out red. Every mesh drawn has an alpha above 0 (one of transparency 0 draws
+    // nothing), so from (0, 0, 0, 0) each one differs from the restored colour and takes effect.
     glColor4f(0, 0, 0, 0);
     glEnable(GL_TEXTURE_2D);
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
@@ -94,8 +106,9 @@ void renderFrame() {
     glCallList(viewState.modelList);
     if (animation.meshCount > 0) {
         poseAnimation(animation, viewState.frame);
-        drawAnimation(animation);
+        drawAnimation(animation, false);
     }
+    drawSeeThrough();
     glPopMatrix();
 }
 

@@ -22,6 +22,8 @@ struct ViewState {
     int lastY = 0;
     int texturingOn = 1;
     GLuint modelList = 0;
+    GLuint seeThroughList =
+        0; // a named model's see-through meshes, drawn after the rest; 0 for none
     Framing framing{{0, 0, 0}, 1};
     // The animation's pose: the frame drawn, whether it plays, and the toolkit's time in
     // milliseconds at the last frame drawn (-1 before the first, or after a pause).

@@ -1,0 +1,41 @@
+// How each mesh is drawn: its material's colour map, colour, transparency and emission.
+// glBlendFuncSeparate is GL 1.4, declared with the extensions.
+#define GL_GLEXT_PROTOTYPES
+#include "model.h"
+
+#include <cstdio>
+
+// A mesh without a material (the exporter writes -1) is drawn untextured in opaque white. A mesh
+// is see-through when its material is less than opaque or its colour map has an alpha channel.
+MeshLook meshLook(const Model& model, unsigned meshIndex) {
+    int index = model.meshes[meshIndex].materialIndex;
+    if (index >= 0 && unsigned(index) < model.materialCount) {
+        const Material& m = model.materials[index];
+        return MeshLook{m.textureId,
+                        {m.diffuse[0], m.diffuse[1], m.diffuse[2], m.transparency},
+                        {m.emissive[0], m.emissive[1], m.emissive[2], 1.0f},
+                        m.transparency < 1 || m.mapHasAlpha};
+    }
+    if (index != -1) printf("Mesh %i: material %i does not exist\n", int(meshIndex), index);
+    return MeshLook{0, {1, 1, 1, 1}, {0, 0, 0, 1}, false};
+}
+
+// The colour's alpha reaches the lit colour through the colour material, as the diffuse alpha.
+void applyLook(const MeshLook& look) {
+    glBindTexture(GL_TEXTURE_2D, look.texture);
+    glColor4fv(look.colour);
+    glMaterialfv(GL_FRONT, GL_EMISSION, look.emission);
+}
+
+// Blended over what is drawn, the picture's alpha becoming the coverage; depth is tested but not
+// written, so see-through meshes hide nothing behind them, in whatever order they come.
+void beginSeeThrough() {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+}
+
+void endSeeThrough() {
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}

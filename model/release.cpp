@@ -1,0 +1,31 @@
+// The model's records released once the GL holds what it draws.
+#include "model.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+void freeModelData(Model& model) {
+    for (unsigned i = 0; i < model.meshCount; ++i) {
+        Mesh& mesh = model.meshes[i];
+        free(mesh.vertices);
+        free(mesh.triangles);
+        free(mesh.texCoords);
+        free(mesh.faceNormals);
+        free(mesh.vertexNormals);
+        free(mesh.vertexJoints);
+        free(mesh.normals);
+        free(mesh.cornerNormals);
+        mesh = Mesh{};
+        printf("freed mesh %i\n", int(i));
+    }
+    for (unsigned i = 0; i < model.materialCount; ++i)
+        free(model.materials[i].textureName);
+    for (unsigned j = 0; j < model.jointCount; ++j)
+        releaseJointKeys(model.joints[j]);
+    free(model.joints);
+    model.joints = nullptr;
+    free(model.meshes);
+    free(model.materials);
+    model.meshes = nullptr;
+    model.materials = nullptr;
+}
