@@ -3,8 +3,12 @@
 
 #include "fixtures.h"
 
+#include <cstdlib>
+#include <gtest/gtest.h>
 #include <ostream>
+#include <stb_image.h>
 #include <string>
+#include <vector>
 
 struct Pixel {
     int r, g, b;
@@ -21,3 +25,25 @@ std::string showModel(const TempDir& dir, const char* model = nullptr);
 // Draws one frame with drawFrame and reads the pixel at (x, y), origin bottom left.
 Pixel framePixel(int x, int y);
 Pixel pixelAt(int x, int y);
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba; // top row first, as the PNG stores it
+};
+
+// The built viewer run as a user runs it, without a display, writing dir/picture.png; its
+// console goes to dir/console.txt.
+inline Picture pictureOf(const TempDir& dir, const std::string& arguments) {
+    std::string command = "cd '" + dir.path + "' && env -u DISPLAY '" BRONTAVEL_BINARY "' -o " +
+                          "picture.png " + arguments + " >console.txt 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << readFile(dir.file("console.txt"));
+    Picture picture;
+    int channels = 0;
+    unsigned char* pixels =
+        stbi_load(dir.file("picture.png").c_str(), &picture.width, &picture.height, &channels, 0);
+    EXPECT_EQ(channels, 4) << "an RGBA picture";
+    if (pixels && channels == 4)
+        picture.rgba.assign(pixels, pixels + size_t(picture.width) * picture.height * 4);
+    stbi_image_free(pixels);
+    return picture;
+}

@@ -13,6 +13,10 @@ struct FixtureMesh {
     std::vector<std::array<float, 5>> vertices; // x, y, z, u, v
     std::vector<std::array<int, 3>> triangles;
     std::vector<int> joints; // the joint each vertex follows; none (-1) when empty
+    // The normal section, and the normal each triangle's corners name: when empty, the one
+    // normal (0, 0, 1), named by every corner.
+    std::vector<std::array<float, 3>> normals;
+    std::vector<std::array<int, 3>> cornerNormals;
 };
 
 // A joint block: names, the rest place, and keys as (time, x, y, z).
@@ -50,6 +54,7 @@ struct FixtureMaterial {
     std::array<float, 3> diffuse{0.8f, 0.8f, 0.8f};
     std::array<float, 3> emissive{0, 0, 0};
     std::string colourMap;
+    std::string transparency = "1.000000";
 };
 
 // How a file lays the model out: the exporter's layout by default. Other programs and hand edits
@@ -83,10 +88,19 @@ inline std::string modelText(const std::vector<FixtureMesh>& meshes,
             text += line;
             if (i == 0) text += layout.inBlocks;
         }
-        text += "1\n0.000000 0.000000 1.000000\n";
+        if (mesh.normals.empty()) text += "1\n0.000000 0.000000 1.000000\n";
+        if (!mesh.normals.empty()) text += std::to_string(mesh.normals.size()) + "\n";
+        for (const auto& n : mesh.normals) {
+            snprintf(line, sizeof line, "%.6f %.6f %.6f\n", n[0], n[1], n[2]);
+            text += line;
+        }
         text += std::to_string(mesh.triangles.size()) + "\n";
-        for (const auto& t : mesh.triangles) {
-            snprintf(line, sizeof line, "0 %d %d %d 0 0 0 1\n", t[0], t[1], t[2]);
+        for (size_t j = 0; j < mesh.triangles.size(); ++j) {
+            const auto& t = mesh.triangles[j];
+            std::array<int, 3> n =
+                j < mesh.cornerNormals.size() ? mesh.cornerNormals[j] : std::array<int, 3>{0, 0, 0};
+            snprintf(line, sizeof line, "0 %d %d %d %d %d %d 1\n", t[0], t[1], t[2], n[0], n[1],
+                     n[2]);
             text += line;
         }
     }
@@ -103,7 +117,7 @@ inline std::string modelText(const std::vector<FixtureMesh>& meshes,
         snprintf(line, sizeof line, "%.6f %.6f %.6f 1.000000\n", m.emissive[0], m.emissive[1],
                  m.emissive[2]);
         text += line;
-        text += "0.000000\n1.000000\n\"" + m.colourMap + "\"\n\"\"\n";
+        text += "0.000000\n" + m.transparency + "\n\"" + m.colourMap + "\"\n\"\"\n";
     }
     text += "\n" + jointText(joints);
     std::string ended;

@@ -5,18 +5,12 @@
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
-#include <stb_image.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
 constexpr int kSide = 250;
-
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgba; // top row first, as the PNG stores it
-};
 
 // The window's first frame, top row first: the viewer's start-up in dir, then one drawFrame.
 Picture windowFrame(const TempDir& dir, const char* model) {
@@ -32,22 +26,6 @@ Picture windowFrame(const TempDir& dir, const char* model) {
         std::copy_n(&rows[size_t(kSide - 1 - y) * kSide * 4], kSide * 4,
                     &frame.rgba[size_t(y) * kSide * 4]);
     return frame;
-}
-
-// The built viewer run as a user runs it, without a display, writing dir/picture.png.
-Picture pictureOf(const TempDir& dir, const std::string& arguments) {
-    std::string command = "cd '" + dir.path + "' && env -u DISPLAY '" BRONTAVEL_BINARY "' -o " +
-                          "picture.png " + arguments + " >console.txt 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << readFile(dir.file("console.txt"));
-    Picture picture;
-    int channels = 0;
-    unsigned char* pixels =
-        stbi_load(dir.file("picture.png").c_str(), &picture.width, &picture.height, &channels, 0);
-    EXPECT_EQ(channels, 4) << "an RGBA picture";
-    if (pixels && channels == 4)
-        picture.rgba.assign(pixels, pixels + size_t(picture.width) * picture.height * 4);
-    stbi_image_free(pixels);
-    return picture;
 }
 
 unsigned char alphaAt(const Picture& picture, int x, int y) {
