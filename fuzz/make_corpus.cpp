@@ -47,6 +47,12 @@ void writeModels(const std::string& dir) {
         {"hand", "arm", {1, 0, 0}, {0, 0, 0}, {}, {}},
         {"stray", "nobody", {}, {}, {}, {{2, 0, 0, 1}, {1, 0, 0, 0}}}};
     write(dir + "/joints.txt", modelText({jointed, triangle}, {material}, {}, joints));
+    FixtureMesh creased = triangle;
+    creased.normals = {{0, 0, 2}, {0, 0, 0}, {1, 0, 0}};
+    creased.cornerNormals = {{0, 1, 5}};
+    FixtureMaterial seeThrough = material;
+    seeThrough.transparency = "0.5";
+    write(dir + "/normals.txt", modelText({creased, jointed}, {seeThrough}, {}, joints));
 }
 
 void writeTgas(const std::string& dir) {

@@ -1,6 +1,6 @@
-// libFuzzer target: any bytes as a model file, read with and without its joints. Texture creation
-// is the tests' stand-in, so no GL is needed; what the display list would index is checked here
-// instead.
+// libFuzzer target: any bytes as a model file, read as the built-in model and as a named one
+// (its joints, normals and transparency). Texture creation is the tests' stand-in, so no GL is
+// needed; what the display lists would index is checked here instead.
 #include "../model/animation.h"
 #include "../tests/texture_standin.h"
 
@@ -9,7 +9,8 @@
 
 namespace {
 
-// What compiling the list relies on: every corner inside its mesh, and arrays for every count.
+// What compiling the list relies on: every corner inside its mesh, every normal it names inside
+// the mesh's normals, and arrays for every count.
 void checkCompilable(const Model& model) {
     if (model.meshCount > 0 && !model.meshes) abort();
     if (model.materialCount > 0 && !model.materials) abort();
@@ -22,6 +23,10 @@ void checkCompilable(const Model& model) {
         for (unsigned t = 0; t < mesh.triangleCount; ++t)
             for (int corner : mesh.triangles[t].corners)
                 if (corner < 0 || unsigned(corner) >= mesh.vertexCount) abort();
+        if (mesh.normalCount > 0 && !mesh.normals) abort();
+        for (unsigned t = 0; mesh.cornerNormals && t < mesh.triangleCount; ++t)
+            for (int normal : mesh.cornerNormals[t].normals)
+                if (normal < -1 || (normal >= 0 && unsigned(normal) >= mesh.normalCount)) abort();
     }
 }
 
