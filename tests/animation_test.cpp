@@ -32,16 +32,6 @@ void showNamedModel(const TempDir& dir, const std::string& text) {
     showModel(dir, "model.txt");
 }
 
-std::vector<unsigned char> drawnFrame() {
-    drawFrame();
-    glFinish();
-    std::vector<unsigned char> rgb(250 * 250 * 3);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, 250, 250, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-    return rgb;
-}
-
 // Two frames half a second apart, with no idle step between them, so no spin.
 std::pair<std::vector<unsigned char>, std::vector<unsigned char>> framesHalfASecondApart() {
     std::vector<unsigned char> first = drawnFrame();

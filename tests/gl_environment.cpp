@@ -39,6 +39,16 @@ std::string showModel(const TempDir& dir, const char* model) {
     return console;
 }
 
+std::vector<unsigned char> drawnFrame() {
+    drawFrame();
+    glFinish();
+    std::vector<unsigned char> rgb(250 * 250 * 3);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, 250, 250, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    return rgb;
+}
+
 Pixel framePixel(int x, int y) {
     drawFrame();
     glFinish();

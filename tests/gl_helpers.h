@@ -22,6 +22,8 @@ inline std::ostream& operator<<(std::ostream& out, const Pixel& p) {
 // program does at start-up, with a fresh view; returns what it wrote to the console.
 std::string showModel(const TempDir& dir, const char* model = nullptr);
 
+// Draws one frame with drawFrame and reads the whole window's RGB, bottom row first.
+std::vector<unsigned char> drawnFrame();
 // Draws one frame with drawFrame and reads the pixel at (x, y), origin bottom left.
 Pixel framePixel(int x, int y);
 Pixel pixelAt(int x, int y);

@@ -2,7 +2,7 @@
 // the damaged blocks it leaves at rest, and the meshes that move with them.
 #include "../model/animation.h"
 #include "model_text.h"
-#include "texture_standin.h"
+#include "read_text.h"
 
 #include <cmath>
 #include <cstring>
@@ -11,21 +11,9 @@
 namespace {
 
 // A model read with its joints, and its animation taken, released quietly when it goes.
-struct ReadJoints {
-    Model model{};
+struct ReadJoints : ReadText {
     Animation animation{};
-    std::string console;
-    explicit ReadJoints(const std::string& text, bool named = true) {
-        FILE* stream = tmpfile();
-        fwrite(text.data(), 1, text.size(), stream);
-        rewind(stream);
-        ModelFile file = openModelStream(stream, "test.txt");
-        file.named = named;
-        testing::internal::CaptureStdout();
-        readModel(file, model);
-        console = testing::internal::GetCapturedStdout();
-        fclose(stream);
-    }
+    explicit ReadJoints(const std::string& text, bool named = true) : ReadText(text, named) {}
     // The animation taken from the records, and what that said.
     std::string take() {
         testing::internal::CaptureStdout();
@@ -34,7 +22,6 @@ struct ReadJoints {
     }
     ~ReadJoints() {
         testing::internal::CaptureStdout();
-        freeModelData(model);
         releaseAnimation(animation);
         testing::internal::GetCapturedStdout();
     }

@@ -4,6 +4,7 @@
 #include "exporter_files.h"
 #include "fixtures.h"
 #include "model_text.h"
+#include "read_text.h"
 #include "texture_standin.h"
 
 #include <cstring>
@@ -12,27 +13,10 @@
 
 namespace {
 
-// A model read from text as the file `path`, released (quietly) when it goes.
-struct ReadModel {
-    Model model{};
-    std::string console;
-    explicit ReadModel(const std::string& text, const char* path = "test.txt") {
-        textureCalls.clear();
-        FILE* stream = tmpfile();
-        fwrite(text.data(), 1, text.size(), stream);
-        rewind(stream);
-        ModelFile file = openModelStream(stream, path);
-        testing::internal::CaptureStdout();
-        readModel(file, model);
-        console = testing::internal::GetCapturedStdout();
-        fclose(stream);
-    }
-    ~ReadModel() {
-        testing::internal::CaptureStdout();
-        freeModelData(model);
-        testing::internal::GetCapturedStdout();
-    }
-    const Mesh& mesh(unsigned i) const { return model.meshes[i]; }
+// A model read from text as the built-in model is, as the file `path`.
+struct ReadModel : ReadText {
+    explicit ReadModel(const std::string& text, const char* path = "test.txt")
+        : ReadText(text, false, path) {}
 };
 
 std::vector<std::string> splitLines(const std::string& text) {

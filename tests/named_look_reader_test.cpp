@@ -1,37 +1,13 @@
 // What the reader keeps of a named model's look: the file's own normals, the normal each corner
 // names, and each material's transparency; and that the built-in model keeps none of it.
-#include "../model/model.h"
 #include "fixtures.h"
 #include "model_text.h"
-#include "texture_standin.h"
+#include "read_text.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
-
-// The model in `text` read as a named model is, or as the built-in one; released when it goes.
-struct ReadLook {
-    Model model{};
-    std::string console;
-    ReadLook(const std::string& text, bool named) {
-        FILE* stream = tmpfile();
-        fwrite(text.data(), 1, text.size(), stream);
-        rewind(stream);
-        ModelFile file = openModelStream(stream, "look.txt");
-        file.named = named;
-        testing::internal::CaptureStdout();
-        readModel(file, model);
-        console = testing::internal::GetCapturedStdout();
-        fclose(stream);
-    }
-    ~ReadLook() {
-        testing::internal::CaptureStdout();
-        freeModelData(model);
-        testing::internal::GetCapturedStdout();
-    }
-    const Mesh& mesh() const { return model.meshes[0]; }
-};
 
 // Two triangles folded along their shared edge (vertices 0 and 1), each corner naming its face's
 // normal, the first written at twice unit length.
@@ -53,7 +29,7 @@ void expectVector(const Vector3& v, float x, float y, float z) {
 } // namespace
 
 TEST(NamedLook, CornersTakeTheUnitNormalTheyName) {
-    ReadLook read(modelText({foldMesh()}, {}), true);
+    ReadText read(modelText({foldMesh()}, {}), true);
     const Mesh& mesh = read.mesh();
     ASSERT_EQ(mesh.normalCount, 2u);
     ASSERT_NE(mesh.cornerNormals, nullptr);
@@ -70,7 +46,7 @@ TEST(NamedLook, CornersTakeTheUnitNormalTheyName) {
 // while the first triangle keeps its own, and nothing new is said on the console.
 TEST(NamedLook, BadCornerNormalsFallBackToTheSmoothOne) {
     const std::string good = modelText({foldMesh()}, {});
-    ReadLook reference(good, true);
+    ReadText reference(good, true);
     const char* secondNormal = "2.000000\n0.000000 1.000000 0.000000\n";
     struct Case {
         const char* what;
@@ -94,7 +70,7 @@ TEST(NamedLook, BadCornerNormalsFallBackToTheSmoothOne) {
         size_t at = text.find(c.from);
         ASSERT_NE(at, std::string::npos);
         text.replace(at, strlen(c.from), c.to);
-        ReadLook read(text, true);
+        ReadText read(text, true);
         const Mesh& mesh = read.mesh();
         ASSERT_EQ(mesh.triangleCount, 2u);
         for (int k = 0; k < 3; ++k) {
@@ -115,9 +91,9 @@ TEST(NamedLook, ANormalCountLargerThanTheFileIsBounded) {
         SCOPED_TRACE(count);
         std::string damaged = text;
         damaged.replace(at, 1, count);
-        ReadLook read(damaged, true);
+        ReadText read(damaged, true);
         EXPECT_LE(read.mesh().normalCount, text.size());
-        EXPECT_NE(read.console.find("Model file ends early: look.txt"), std::string::npos);
+        EXPECT_NE(read.console.find("Model file ends early: test.txt"), std::string::npos);
     }
 }
 
@@ -132,7 +108,7 @@ TEST(NamedLook, TransparencyIsClampedAndWhatIsNotANumberIsOpaque) {
         SCOPED_TRACE(c.line);
         FixtureMaterial material;
         material.transparency = c.line;
-        ReadLook read(modelText({foldMesh()}, {material}), true);
+        ReadText read(modelText({foldMesh()}, {material}), true);
         ASSERT_EQ(read.model.materialCount, 1u);
         EXPECT_EQ(read.model.materials[0].transparency, c.transparency);
     }
@@ -144,10 +120,10 @@ TEST(NamedLook, TheBuiltInModelKeepsNoneOfIt) {
     FixtureMaterial material;
     material.transparency = "0.25";
     std::string text = modelText({foldMesh()}, {material});
-    ReadLook builtIn(text, false);
+    ReadText builtIn(text, false);
     EXPECT_EQ(builtIn.mesh().normals, nullptr);
     EXPECT_EQ(builtIn.mesh().cornerNormals, nullptr);
     EXPECT_EQ(builtIn.mesh().normalCount, 0u);
     EXPECT_EQ(builtIn.model.materials[0].transparency, 1);
-    EXPECT_EQ(builtIn.console, ReadLook(text, true).console) << "no new console line";
+    EXPECT_EQ(builtIn.console, ReadText(text, true).console) << "no new console line";
 }

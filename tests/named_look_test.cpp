@@ -78,13 +78,7 @@ std::vector<unsigned char> turnedFrame(const TempDir& dir, const std::string& te
     viewState.yawDeg = 30;
     viewState.pitchDeg = 20;
     viewState.playing = false;
-    drawFrame();
-    glFinish();
-    std::vector<unsigned char> rgb(250 * 250 * 3);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, 250, 250, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-    return rgb;
+    return drawnFrame();
 }
 
 size_t differingPixels(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {

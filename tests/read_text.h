@@ -1,0 +1,36 @@
+// A model read from text by the reader itself, as the built-in model is or as a named one is.
+#pragma once
+
+#include "../model/model.h"
+#include "texture_standin.h"
+
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <string>
+
+// The records of `text` read as the file `path`, with what the reader said; released (quietly)
+// when it goes.
+struct ReadText {
+    Model model{};
+    std::string console;
+    explicit ReadText(const std::string& text, bool named = false, const char* path = "test.txt") {
+        textureCalls.clear();
+        FILE* stream = tmpfile();
+        fwrite(text.data(), 1, text.size(), stream);
+        rewind(stream);
+        ModelFile file = openModelStream(stream, path);
+        file.named = named;
+        testing::internal::CaptureStdout();
+        readModel(file, model);
+        console = testing::internal::GetCapturedStdout();
+        fclose(stream);
+    }
+    ~ReadText() {
+        testing::internal::CaptureStdout();
+        freeModelData(model);
+        testing::internal::GetCapturedStdout();
+    }
+    ReadText(const ReadText&) = delete;
+    ReadText& operator=(const ReadText&) = delete;
+    const Mesh& mesh(unsigned i = 0) const { return model.meshes[i]; }
+};
