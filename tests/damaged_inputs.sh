@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Damaged input against the built viewer, as a table of cases: cut and corrupted models, odd files
-# in place of the model and its colour maps, and broken TGA files. Every case must draw its
-# picture and exit 0 (or exit with status 1 and no picture for a missing model only), print its
-# expected lines, give no sanitizer report, and finish within its time bound: a hang is a failure.
+# in place of the model and its colour maps, and broken TGA files, each read as the built-in model
+# and as a named one. Every case must draw its picture and exit 0 (or exit with status 1 and no
+# picture for a missing model only), print its expected lines, give no sanitizer report, and
+# finish within its time bound: a hang is a failure.
 #   damaged_inputs.sh BRONTAVEL MAKE_MODEL ASSETS
 set -euo pipefail
 
@@ -159,8 +160,10 @@ make_model_cases() {
     new_case empty-file
     : >"$case_dir/enterprise.txt"
     expect "Model file ends early: enterprise.txt" "Model file has no triangles: enterprise.txt"
+    # Named, a folder is refused before anything is read: only the built-in model reads it.
     new_case model-is-a-directory
     mkdir "$case_dir/enterprise.txt"
+    : >"$case_dir/built-in-only"
     expect "Model file ends early: enterprise.txt" "Model file has no triangles: enterprise.txt"
     new_case no-model
     echo 1 >"$case_dir/status"
@@ -229,40 +232,47 @@ make_tga_cases() {
     done
 }
 
-# start_case DIR EXPECTED: one run of the viewer in DIR, drawing its picture without a display:
-# none of the cases needs a window event, and the picture is the window's first frame. Sets
-# status; a picture must be written exactly when the run succeeds.
+# start_case DIR EXPECTED [MODEL]: one run of the viewer in DIR, drawing its picture without a
+# display: none of the cases needs a window event, and the picture is the window's first frame.
+# With MODEL it is named, so it is read whole (joints, normals, transparency). Sets status; a
+# picture must be written exactly when the run succeeds.
 start_case() {
     local dir=$1 expected=$2
+    shift 2
     status=0
+    rm -f "$dir/picture.png"
     (cd "$dir" && exec env -u DISPLAY "${viewer_env[@]}" timeout -k 5 120 "$brontavel" -o picture.png \
-        >"$dir/out" 2>"$dir/err") || status=$?
+        "$@" >"$dir/out" 2>"$dir/err") || status=$?
     if [ "$status" = 0 ] && [ ! -s "$dir/picture.png" ]; then status="0 without a picture"; fi
     if [ "$status" != 0 ] && [ -e "$dir/picture.png" ]; then status="$status with a picture"; fi
 }
 
-# run_case DIR: prints a line starting FAIL for a failed case.
+# run_case DIR: prints a line starting FAIL for a failed case. Each case is run as the built-in
+# model and named, unless its folder holds "built-in-only"; a missing model is named all the same.
 run_case() {
-    local dir=$1 name expected line
-    name=$(basename "$dir")
+    local dir=$1 name expected line models=("" enterprise.txt)
     expected=$(cat "$dir/status")
-    start_case "$dir" "$expected"
-    [ "$status" = "$expected" ] || {
-        echo "FAIL $name: exit status $status, expected $expected"
-        head -n 20 "$dir/err"
-        return
-    }
-    while IFS= read -r line; do
-        if [ "${line:0:1}" = "!" ]; then
-            grep -qF -- "${line:1}" "$dir/out" && { echo "FAIL $name: printed '${line:1}'"; return; }
-        else
-            grep -qxF -- "$line" "$dir/out" || { echo "FAIL $name: did not print '$line'"; return; }
+    [ -e "$dir/built-in-only" ] && models=("")
+    for model in "${models[@]}"; do
+        name="$(basename "$dir")${model:+ (named)}"
+        start_case "$dir" "$expected" ${model:+"$model"}
+        [ "$status" = "$expected" ] || {
+            echo "FAIL $name: exit status $status, expected $expected"
+            head -n 20 "$dir/err"
+            return
+        }
+        while IFS= read -r line; do
+            if [ "${line:0:1}" = "!" ]; then
+                grep -qF -- "${line:1}" "$dir/out" && { echo "FAIL $name: printed '${line:1}'"; return; }
+            else
+                grep -qxF -- "$line" "$dir/out" || { echo "FAIL $name: did not print '$line'"; return; }
+            fi
+        done <"$dir/expect"
+        if grep -qE 'AddressSanitizer|LeakSanitizer|runtime error' "$dir/err"; then
+            echo "FAIL $name: sanitizer report"
+            head -n 20 "$dir/err"
         fi
-    done <"$dir/expect"
-    if grep -qE 'AddressSanitizer|LeakSanitizer|runtime error' "$dir/err"; then
-        echo "FAIL $name: sanitizer report"
-        head -n 20 "$dir/err"
-    fi
+    done
 }
 
 # A worker: every n-th case.
