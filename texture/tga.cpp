@@ -1,20 +1,14 @@
 // The TGA reader: uncompressed and run-length true-colour images (and greyscale ones when the
 // caller allows them) into memory in the GL's channel order, with a checkerboard for any refusal.
+// readTga is also the dispatcher that hands stb_image's formats to their own decoder.
 #include "tga.h"
 
-#include <algorithm>
+#include "image_steps.h"
+
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
-#include <stb/stb_image.h>
-#include <string>
-#include <strings.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
-#include <vector>
 
 bool compressionAvailable = true;
 
@@ -28,84 +22,6 @@ constexpr char kRleDepth[] = "Unsupported compressed RGB format";
 constexpr char kImageType[] = "Unsupported image type";
 constexpr char kImageSize[] = "Bad image size";
 constexpr char kOutOfMemory[] = "Out of memory";
-constexpr char kImageData[] = "Unsupported image data";
-
-// Models made on Windows name "tex\hull.tga"; here the backslash separates directories.
-std::string localPath(const char* name) {
-    std::string path(name);
-    for (char& c : path)
-        if (c == '\\') c = '/';
-    return path;
-}
-
-// Models made on Windows name BODY.PNG for a file stored as body.png. The folder is searched for
-// the first name, in name order, that matches ignoring case; "" when none does.
-std::string matchIgnoringCase(const std::string& path) {
-    size_t slash = path.rfind('/');
-    std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-    std::string name = path.substr(folder.size());
-    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir) return "";
-    std::vector<std::string> matches;
-    while (dirent* entry = readdir(dir))
-        if (strcasecmp(entry->d_name, name.c_str()) == 0) matches.push_back(entry->d_name);
-    closedir(dir);
-    if (matches.empty()) return "";
-    return folder + *std::min_element(matches.begin(), matches.end());
-}
-
-// Only a regular file is read: a FIFO or a device named as a colour map could block start-up for
-// ever, so the open itself does not wait and anything else counts as not found.
-FILE* openImageFile(const std::string& path) {
-    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        std::string match = matchIgnoringCase(path);
-        if (!match.empty()) fd = open(match.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    }
-    if (fd < 0) return nullptr;
-    struct stat status;
-    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        close(fd);
-        return nullptr;
-    }
-    FILE* file = fdopen(fd, "rb");
-    if (!file) close(fd);
-    return file;
-}
-
-// A PNG signature, a JPEG start-of-image marker or "BM": no TGA begins so, since its second byte,
-// the colour-map type, is 0 or 1.
-bool isDecodedByStb(FILE* file) {
-    unsigned char start[8] = {};
-    size_t got = fread(start, 1, sizeof start, file);
-    rewind(file);
-    const unsigned char png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (got == 8 && memcmp(start, png, 8) == 0) return true;
-    if (got >= 2 && start[0] == 0xFF && start[1] == 0xD8) return true;
-    return got >= 2 && start[0] == 'B' && start[1] == 'M';
-}
-
-// 8 bits per channel, RGB or RGBA by the file's channels (greyscale widened to RGB), rows as the
-// decoder gives them, top row first, which is what the exporter's texture coordinates expect.
-// The decoder allocates with malloc, so releaseImage frees its pixels like any others.
-const char* decodeWithStb(FILE* file, TgaImage& image) {
-    constexpr int kMaxSide = 16384;
-    int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_file(file, &width, &height, &channels)) return kImageData;
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return kImageData;
-    int wanted = (channels == 2 || channels == 4) ? 4 : 3;
-    unsigned char* pixels = stbi_load_from_file(file, &width, &height, &channels, wanted);
-    if (!pixels) return kImageData;
-    image.imageType = 2;
-    image.width = int16_t(width);
-    image.height = int16_t(height);
-    image.bitsPerPixel = uint8_t(8 * wanted);
-    image.bytesPerPixel = wanted;
-    image.imageSize = width * height * wanted;
-    image.format = wanted == 4 ? GL_RGBA : GL_RGB;
-    image.pixels = pixels;
-    return nullptr;
-}
 
 // A field the file does not supply keeps the value the record held.
 void readField(FILE* file, uint8_t& field) {
@@ -213,11 +129,10 @@ const char* readTgaImage(FILE* file, TgaImage& image, unsigned flags) {
 
 } // namespace
 
-// Colour maps in PNG, JPEG or BMP, which real exporter files name more often than TGA, are
-// decoded into the same record.
+// The dispatcher: a file in one of stb_image's formats goes to it, any other is read as a TGA.
 int readTga(const char* path, TgaImage& image, unsigned flags) {
     queryCompressionSupport();
-    FILE* file = openImageFile(localPath(path));
+    FILE* file = openImageFile(path);
     if (!file) {
         reportTgaError(kFileNotFound, path, nullptr, image);
         return 0;

@@ -1,0 +1,46 @@
+// Colour maps in PNG, JPEG or BMP, which real exporter files name more often than TGA, decoded by
+// stb_image into the same record as a TGA.
+#include "image_steps.h"
+
+#include <cstring>
+#include <stb/stb_image.h>
+
+namespace {
+
+constexpr char kImageData[] = "Unsupported image data";
+
+} // namespace
+
+// A PNG signature, a JPEG start-of-image marker or "BM": no TGA begins so, since its second byte,
+// the colour-map type, is 0 or 1.
+bool isDecodedByStb(FILE* file) {
+    unsigned char start[8] = {};
+    size_t got = fread(start, 1, sizeof start, file);
+    rewind(file);
+    const unsigned char png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (got == 8 && memcmp(start, png, 8) == 0) return true;
+    if (got >= 2 && start[0] == 0xFF && start[1] == 0xD8) return true;
+    return got >= 2 && start[0] == 'B' && start[1] == 'M';
+}
+
+// 8 bits per channel, RGB or RGBA by the file's channels (greyscale widened to RGB), rows as the
+// decoder gives them, top row first, which is what the exporter's texture coordinates expect.
+// The decoder allocates with malloc, so releaseImage frees its pixels like any others.
+const char* decodeWithStb(FILE* file, TgaImage& image) {
+    constexpr int kMaxSide = 16384;
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_file(file, &width, &height, &channels)) return kImageData;
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return kImageData;
+    int wanted = (channels == 2 || channels == 4) ? 4 : 3;
+    unsigned char* pixels = stbi_load_from_file(file, &width, &height, &channels, wanted);
+    if (!pixels) return kImageData;
+    image.imageType = 2;
+    image.width = int16_t(width);
+    image.height = int16_t(height);
+    image.bitsPerPixel = uint8_t(8 * wanted);
+    image.bytesPerPixel = wanted;
+    image.imageSize = width * height * wanted;
+    image.format = wanted == 4 ? GL_RGBA : GL_RGB;
+    image.pixels = pixels;
+    return nullptr;
+}
