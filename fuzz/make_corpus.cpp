@@ -1,7 +1,8 @@
-// Writes the fuzzers' seed inputs: the test fixtures' kinds of model and TGA file, made by the
+// Writes the fuzzers' seed inputs: the test fixtures' kinds of model and image file, made by the
 // same code the tests use. The sample model, the pillar and the real files are added by fuzz/run.
 //   make_corpus DIR    writes DIR/model/, DIR/tga/ and DIR/scan/
 #include "../tests/fixtures.h"
+#include "../tests/gif_writer.h"
 #include "../tests/model_text.h"
 
 #include <sys/stat.h>
@@ -65,6 +66,10 @@ void writeTgas(const std::string& dir) {
     write(dir + "/grey.tga", makeTga(3, 8, 2, 2, bytesOf({1, 2, 3, 4})));
     write(dir + "/id-field.tga", makeTga(2, 24, 1, 1, "abc" + bytesOf({1, 2, 3}), 3));
     write(dir + "/colour-mapped.tga", makeTga(1, 8, 2, 2, std::string(4, '\0')));
+    const std::string palette = bytesOf({200, 10, 20, 30, 180, 40, 50, 60, 220, 250, 250, 250});
+    const std::string indices = bytesOf({0, 1, 2, 3, 2, 1});
+    write(dir + "/opaque.gif", makeGif(3, 2, palette, indices));
+    write(dir + "/transparent.gif", makeGif(3, 2, palette, indices, 1));
 }
 
 // Number lines as the exporter writes them, and a few it does not.

@@ -1,5 +1,6 @@
-// libFuzzer target: any bytes as a TGA file, through readTga itself. The GL calls are the tests'
-// stand-ins. The bytes go into one in-memory file, opened by its /proc path like any texture.
+// libFuzzer target: any bytes as a colour map (TGA, or one of stb_image's formats), through
+// readTga itself. The GL calls are the tests' stand-ins. The bytes go into one in-memory file,
+// opened by its /proc path like any texture.
 #include "../texture/tga.h"
 
 #include <cstdint>

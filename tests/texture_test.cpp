@@ -2,6 +2,7 @@
 #include "../texture/texture.h"
 #include "../texture/tga.h"
 #include "fixtures.h"
+#include "gif_writer.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -208,6 +209,34 @@ TEST(Texture, LoadsPngJpegAndBmpColourMaps) {
         for (size_t i = 0; i < read.size(); ++i)
             ASSERT_LE(std::abs((unsigned char)read[i] - (unsigned char)c.expected[i]), c.tolerance)
                 << "byte " << i;
+    }
+}
+
+// A GIF keeps an alpha channel, which makes a named model's mesh see-through, only when it names
+// a transparent colour.
+TEST(Texture, AGifHasAlphaOnlyWithATransparentColour) {
+    const std::string palette = bytesOf({255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255});
+    const std::string indices = bytesOf({0, 1, 2, 3, 3, 2, 1, 0, 0, 0, 1, 1, 2, 2, 3, 3});
+    struct Case {
+        const char* name;
+        int transparentIndex;
+        GLint internal;
+        bool alpha;
+    } cases[] = {{"opaque", -1, GL_RGB, false}, {"transparent colour", 3, GL_RGBA, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        std::string console;
+        GLuint name = quietLoad(
+            dir.write("map.gif", makeGif(4, 4, palette, indices, c.transparentIndex)), 1, &console);
+        EXPECT_EQ(console, "");
+        EXPECT_EQ(levelParameter(name, 0, GL_TEXTURE_WIDTH), 4);
+        EXPECT_EQ(levelParameter(name, 0, GL_TEXTURE_INTERNAL_FORMAT), c.internal);
+        GLint alphaBits = levelParameter(name, 0, GL_TEXTURE_ALPHA_SIZE);
+        if (c.alpha)
+            EXPECT_GT(alphaBits, 0);
+        else
+            EXPECT_EQ(alphaBits, 0);
     }
 }
 

@@ -1,6 +1,7 @@
 // The TGA reader on files written here and on real files from other programs.
 #include "../texture/tga.h"
 #include "fixtures.h"
+#include "gif_writer.h"
 #include "tga_standin.h"
 
 #include <fstream>
@@ -36,6 +37,24 @@ std::string readTgaBytes(const std::string& bytes, unsigned flags, std::string& 
     console = read.console;
     result = read.result;
     return read.pixels();
+}
+
+// Four colours, and a 3 x 2 picture of them, top row first.
+const std::string kGifPalette = bytesOf({200, 10, 20, 30, 180, 40, 50, 60, 220, 250, 250, 250});
+const std::string kGifIndices = bytesOf({0, 1, 2, 3, 2, 1});
+
+// The colours the indices name, with alpha 0 at the transparent index when channels is 4; the
+// decoder leaves such a pixel black.
+std::string gifPixels(const std::string& palette, const std::string& indices, int channels,
+                      int transparentIndex = -1) {
+    std::string pixels;
+    for (unsigned char index : indices) {
+        bool clear = index == transparentIndex;
+        for (int c = 0; c < 3; ++c)
+            pixels += clear ? '\0' : palette[3 * index + c];
+        if (channels == 4) pixels += char(clear ? 0 : 255);
+    }
+    return pixels;
 }
 
 struct Accepted {
@@ -89,6 +108,50 @@ TEST(TgaReader, AcceptsTrueColourAndGreyscaleInGlChannelOrder) {
     }
 }
 
+// A GIF's first frame, 8 bits per channel; alpha only when the file names a transparent colour.
+TEST(TgaReader, DecodesAGifsFirstFrameWithAlphaOnlyForATransparentColour) {
+    std::string control = gifTransparency(1);
+    control[3] = 0; // a control block, its delay say, without the transparency flag
+    std::string manyColours, everyIndex;
+    for (int i = 0; i < 256; ++i) {
+        manyColours += bytesOf({i, 255 - i, i / 2});
+        everyIndex += char(i);
+    }
+    const std::string screen = gifHeader(3, 2, kGifPalette), frame = gifFrame(3, 2, kGifIndices);
+    const std::string otherFrame = gifFrame(3, 2, bytesOf({3, 3, 3, 0, 0, 0}));
+    const struct {
+        const char* name;
+        std::string file;
+        GLenum format;
+        std::string pixels;
+    } cases[] = {
+        {"opaque", makeGif(3, 2, kGifPalette, kGifIndices), GL_RGB,
+         gifPixels(kGifPalette, kGifIndices, 3)},
+        {"GIF87a", gifHeader(3, 2, kGifPalette, "GIF87a") + frame + ';', GL_RGB,
+         gifPixels(kGifPalette, kGifIndices, 3)},
+        {"transparent colour", makeGif(3, 2, kGifPalette, kGifIndices, 1), GL_RGBA,
+         gifPixels(kGifPalette, kGifIndices, 4, 1)},
+        {"control block without transparency", screen + control + frame + ';', GL_RGB,
+         gifPixels(kGifPalette, kGifIndices, 3)},
+        {"first frame only", screen + frame + gifTransparency(0) + otherFrame + ';', GL_RGB,
+         gifPixels(kGifPalette, kGifIndices, 3)},
+        {"256 colours in 9-bit codes", makeGif(16, 16, manyColours, everyIndex), GL_RGB,
+         gifPixels(manyColours, everyIndex, 3)},
+        {"16384 wide, one pixel drawn",
+         gifHeader(16384, 1, kGifPalette) + gifFrame(1, 1, "\3") + ';', GL_RGB,
+         gifPixels(kGifPalette, "\3", 3) + std::string(3 * 16383, '\0')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        Read read(dir.write("map.gif", c.file));
+        EXPECT_EQ(read.result, 1);
+        EXPECT_EQ(read.console, "");
+        EXPECT_EQ(read.image.format, c.format);
+        EXPECT_TRUE(read.pixels() == c.pixels) << "pixels differ";
+    }
+}
+
 TEST(TgaReader, SkipsAColourMapBeforeTruecolourPixels) {
     std::string file = makeTga(2, 24, 1, 1, "ID" + std::string(2 * 3, 'm') + bytesOf({1, 2, 3}), 2);
     file[1] = 1;  // colour-map type
@@ -122,6 +185,17 @@ TEST(TgaReader, RefusesWithItsMessageAndTheCheckerboard) {
         {"height above 32767", makeTga(2, 32, 2, 40000, ""), 1, "Bad image size"},
         {"65535 x 65535", makeTga(10, 32, 65535, 65535, ""), 1, "Bad image size"},
         {"greyscale under 8 bits", makeTga(3, 4, 2, 2, ""), TEX_LUMINANCE, "Bad image size"},
+        {"GIF cut before its image", gifHeader(3, 2, kGifPalette), 1, "Unsupported image data"},
+        {"GIF without a colour table",
+         "GIF89a" + gifShort(3) + gifShort(2) + std::string(3, '\0') + gifFrame(3, 2, kGifIndices) +
+             ';',
+         1, "Unsupported image data"},
+        {"GIF frame past the screen",
+         gifHeader(2, 2, kGifPalette) + gifFrame(3, 2, kGifIndices) + ';', 1,
+         "Unsupported image data"},
+        {"GIF of width 0", makeGif(0, 2, kGifPalette, ""), 1, "Unsupported image data"},
+        {"GIF over 16384 wide", gifHeader(16385, 1, kGifPalette) + gifFrame(1, 1, "\3") + ';', 1,
+         "Unsupported image data"},
     };
     for (const Refused& c : cases) {
         SCOPED_TRACE(c.name);
@@ -222,6 +296,29 @@ TEST(TgaReader, EveryPrefixReadsCleanly) {
                 ASSERT_TRUE(pixels[i] == whole[i] || pixels[i] == 0)
                     << "cut " << cut << " byte " << i;
         }
+}
+
+// Every truncation of a GIF (under six bytes it is none) is refused as image data or decodes to
+// the whole file's format and size. The decoder reads the missing bytes as zeros, so what it
+// makes of a raster cut short is its own; once the raster is whole, so are the pixels.
+TEST(TgaReader, EveryPrefixOfAGifReadsCleanlyOrIsRefused) {
+    const std::string file = makeGif(3, 2, kGifPalette, kGifIndices, 2);
+    const size_t rasterEnd = file.size() - 2; // the terminator block and the trailer follow
+    std::string console;
+    int result;
+    const std::string whole = readTgaBytes(file, 1, console, result);
+    for (size_t cut = 6; cut < file.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        std::string pixels = readTgaBytes(file.substr(0, cut), 1, console, result);
+        if (result == 0) {
+            EXPECT_EQ(console.substr(0, 25), "Unsupported image data - ");
+            continue;
+        }
+        EXPECT_EQ(pixels.size(), whole.size());
+        if (cut >= rasterEnd) {
+            EXPECT_TRUE(pixels == whole) << "pixels differ";
+        }
+    }
 }
 
 // Real files from image-library test suites, with the pixels their manifest lists.

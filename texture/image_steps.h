@@ -13,3 +13,6 @@ FILE* openImageFile(const char* name);
 bool isDecodedByStb(FILE* file);
 // The file's pixels into the record, or the refusal's message.
 const char* decodeWithStb(FILE* file, TgaImage& image);
+
+// Whether a GIF's first frame has a transparent colour; the file is left at its start.
+bool gifHasTransparentColour(FILE* file);

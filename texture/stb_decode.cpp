@@ -1,5 +1,5 @@
-// Colour maps in PNG, JPEG or BMP, which real exporter files name more often than TGA, decoded by
-// stb_image into the same record as a TGA.
+// Colour maps in PNG, JPEG, BMP or GIF, which real exporter files name more often than TGA,
+// decoded by stb_image into the same record as a TGA.
 #include "image_steps.h"
 
 #include <cstring>
@@ -9,29 +9,49 @@ namespace {
 
 constexpr char kImageData[] = "Unsupported image data";
 
-} // namespace
-
-// A PNG signature, a JPEG start-of-image marker or "BM": no TGA begins so, since its second byte,
-// the colour-map type, is 0 or 1.
-bool isDecodedByStb(FILE* file) {
-    unsigned char start[8] = {};
+// The first bytes of the file, which is then left at its start again.
+size_t readSignature(FILE* file, unsigned char (&start)[8]) {
     size_t got = fread(start, 1, sizeof start, file);
     rewind(file);
+    return got;
+}
+
+bool hasGifSignature(const unsigned char* start, size_t got) {
+    return got >= 6 && (memcmp(start, "GIF87a", 6) == 0 || memcmp(start, "GIF89a", 6) == 0);
+}
+
+// Greyscale is widened to RGB, and alpha kept where the file has it. stb_image reports four
+// channels for any GIF: one has alpha only when it names a transparent colour.
+int channelsWanted(FILE* file, int reported) {
+    unsigned char start[8] = {};
+    if (hasGifSignature(start, readSignature(file, start)))
+        return gifHasTransparentColour(file) ? 4 : 3;
+    return (reported == 2 || reported == 4) ? 4 : 3;
+}
+
+} // namespace
+
+// A PNG signature, a JPEG start-of-image marker, "BM" or a GIF signature: no TGA begins so, since
+// its second byte, the colour-map type, is 0 or 1.
+bool isDecodedByStb(FILE* file) {
+    unsigned char start[8] = {};
+    size_t got = readSignature(file, start);
     const unsigned char png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (got == 8 && memcmp(start, png, 8) == 0) return true;
     if (got >= 2 && start[0] == 0xFF && start[1] == 0xD8) return true;
-    return got >= 2 && start[0] == 'B' && start[1] == 'M';
+    if (got >= 2 && start[0] == 'B' && start[1] == 'M') return true;
+    return hasGifSignature(start, got);
 }
 
-// 8 bits per channel, RGB or RGBA by the file's channels (greyscale widened to RGB), rows as the
-// decoder gives them, top row first, which is what the exporter's texture coordinates expect.
-// The decoder allocates with malloc, so releaseImage frees its pixels like any others.
+// 8 bits per channel, RGB or RGBA, rows as the decoder gives them, top row first, which is what
+// the exporter's texture coordinates expect; of a GIF, the first frame. The decoder allocates
+// with malloc, so releaseImage frees its pixels like any others.
 const char* decodeWithStb(FILE* file, TgaImage& image) {
     constexpr int kMaxSide = 16384;
     int width = 0, height = 0, channels = 0;
     if (!stbi_info_from_file(file, &width, &height, &channels)) return kImageData;
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return kImageData;
-    int wanted = (channels == 2 || channels == 4) ? 4 : 3;
+    int wanted = channelsWanted(file, channels);
     unsigned char* pixels = stbi_load_from_file(file, &width, &height, &channels, wanted);
     if (!pixels) return kImageData;
     image.imageType = 2;
