@@ -37,3 +37,11 @@ int scanInteger(const char* line);
 unsigned scanCount(const char* line);
 // "Meshes: 7" and "Materials: 3": a keyword, then the count.
 unsigned scanKeywordCount(const char* line);
+
+// The header: the exporter's three lines, or the mesh count line alone when the file opens with
+// it. Returns the mesh count line, or null when the file ends first; a named model's frames are
+// read from the first line ("Frames: 30"), and a file without frame lines has none.
+const char* readHeader(ModelFile& file, Model& model);
+bool opensWithMeshes(const char* line);
+// The frames a header gives, from its first layout line.
+unsigned headerFrameCount(const char* firstLine);

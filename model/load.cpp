@@ -29,14 +29,14 @@ void buildModelList(GLuint& listVariable, const char* path, NamedModel* named) {
     freeModelData(model);
 }
 
-// The first line of the header, "Frames: 30" (0 when the file has none); false for a file that
-// cannot be read.
+// The first line of the header, "Frames: 30" (0 when the file has none, or opens with its
+// meshes); false for a file that cannot be read.
 bool readFrameCount(const char* path, unsigned& frames) {
     FILE* stream = openModelFile(path);
     if (!stream) return false;
     ModelFile file = openModelStream(stream, path);
     const char* line = nextLayoutLine(file);
-    frames = line ? scanKeywordCount(line) : 0;
+    frames = line ? headerFrameCount(line) : 0;
     fclose(stream);
     return true;
 }

@@ -1,6 +1,7 @@
 // The model file reader: a positional walk over the MilkShape 3D ASCII layout. It counts lines
-// rather than looking for keywords, and takes only what the viewer draws. Blank and comment lines
-// are not counted, wherever they stand, as converters and hand edits put them anywhere.
+// rather than looking for keywords (the header's first line aside, as files may open with their
+// meshes), and takes only what the viewer draws. Blank and comment lines are not counted,
+// wherever they stand, as converters and hand edits put them anywhere.
 #include "model.h"
 
 #include "layout_lines.h"
@@ -13,8 +14,6 @@
 #include <string>
 
 namespace {
-
-constexpr int kHeaderLines = 3;
 
 bool skipLine(ModelFile& file) {
     return readLine(file) != nullptr;
@@ -96,15 +95,12 @@ bool holdsTriangles(const Model& model) {
     return false;
 }
 
-// The header is three lines: "Frames:", "Frame:", and the mesh count line; then the meshes. A
-// file may end right after them (the materials kept in a file of their own); any other end
-// before the layout is complete is reported.
+// The header, whose last line is the mesh count; then the meshes. A file may end right after
+// them (the materials kept in a file of their own); any other end before the layout is complete
+// is reported.
 void readSections(ModelFile& file, Model& model) {
-    const char* line = nullptr;
-    for (int i = 0; i < kHeaderLines; ++i) {
-        if (!(line = readLine(file))) return;
-        if (i == 0 && file.named) model.frameCount = scanKeywordCount(line);
-    }
+    const char* line = readHeader(file, model);
+    if (!line) return;
     model.meshCount = boundedCount(file, scanKeywordCount(line));
     model.meshes = allocArray<Mesh>(model.meshCount);
     readSection(file, model, model.meshCount, readMesh);

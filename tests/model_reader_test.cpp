@@ -392,21 +392,27 @@ TEST(ModelReader, AFileThatEndsEarlyKeepsWhatWasRead) {
 // Every prefix of the file, cut at any byte: the reader stops cleanly (the sanitizer build holds
 // it to that). Cut at a line end before the last material block's last line, it says the file
 // ends early, except right after the meshes; a cut inside a line may shorten a count and so end
-// the layout sooner.
+// the layout sooner. So it is for a file with the exporter's header and for one without.
 TEST(ModelReader, EveryPrefixReadsCleanly) {
-    const std::string text =
-        modelText({triangleMesh(0), squareMesh(0, 0, 0, 1, 1)}, {hullMaterial(), hullMaterial()});
-    const size_t lastLineStart = text.find("\"\"\n", text.rfind("hull.tga"));
-    const size_t meshesEnd = text.find("\nMaterials:");
-    for (size_t cut = 0; cut <= text.size(); ++cut) {
-        ReadModel read(text.substr(0, cut));
-        bool early = read.console.find("Model file ends early: test.txt\n") != std::string::npos;
-        if (cut == 0 || text[cut - 1] == '\n') {
-            bool afterMeshes = cut == meshesEnd || cut == meshesEnd + 1;
-            ASSERT_EQ(early, cut <= lastLineStart && !afterMeshes) << "cut at byte " << cut;
+    for (const std::string& header : {TextLayout{}.header, std::string()}) {
+        SCOPED_TRACE(header.empty() ? "without a header" : "with the exporter's header");
+        TextLayout layout;
+        layout.header = header;
+        const std::string text = modelText({triangleMesh(0), squareMesh(0, 0, 0, 1, 1)},
+                                           {hullMaterial(), hullMaterial()}, layout);
+        const size_t lastLineStart = text.find("\"\"\n", text.rfind("hull.tga"));
+        const size_t meshesEnd = text.find("\nMaterials:");
+        for (size_t cut = 0; cut <= text.size(); ++cut) {
+            ReadModel read(text.substr(0, cut));
+            bool early =
+                read.console.find("Model file ends early: test.txt\n") != std::string::npos;
+            if (cut == 0 || text[cut - 1] == '\n') {
+                bool afterMeshes = cut == meshesEnd || cut == meshesEnd + 1;
+                ASSERT_EQ(early, cut <= lastLineStart && !afterMeshes) << "cut at byte " << cut;
+            }
+            ASSERT_LE(read.model.meshCount, 2u);
+            ASSERT_LE(read.model.materialCount, 2u);
         }
-        ASSERT_LE(read.model.meshCount, 2u);
-        ASSERT_LE(read.model.materialCount, 2u);
     }
 }
 
