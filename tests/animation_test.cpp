@@ -80,3 +80,35 @@ TEST(Animation, WhatDoesNotMoveIsDrawnAsWithoutJoints) {
     viewState.playing = false;
     EXPECT_EQ(drawnFrame(), withoutJoints) << "frame 1 is the rest pose";
 }
+
+// Joints on a model without frames (a file that opens with its meshes, or "Frames: 0" or "1"),
+// as files whose dances are kept elsewhere carry them: drawn still in their pose at frame 1, the
+// pose a file of 30 frames shows paused there; the space bar does nothing.
+TEST(Animation, AModelWithoutFramesStaysInItsPoseAtFrame1) {
+    TempDir dir;
+    FixtureMesh square = squareMesh(0, 0, 0, 8, 0);
+    square.joints = {-1, 0, 0, -1};
+    FixtureJoint tip{"tip", "", {1, 0, 0}, {0, 0, 0}, {}, {{1, 0, 0, 1.5707963f}}};
+    FixtureMaterial white{{1, 1, 1}, {0.2f, 0.2f, 0.2f}, "map.tga"};
+    auto withHeader = [&](const std::string& header) {
+        TextLayout layout;
+        layout.header = header;
+        return modelText({square}, {white}, layout, {tip});
+    };
+    showNamedModel(dir, squareModel(false));
+    std::vector<unsigned char> rest = drawnFrame();
+    showNamedModel(dir, withHeader(TextLayout{}.header));
+    viewState.playing = false;
+    std::vector<unsigned char> posed = drawnFrame();
+    ASSERT_NE(posed, rest) << "the key turns the tip";
+    for (const char* header : {"", "Frames: 0\nFrame: 1\n", "Frames: 1\nFrame: 1\n"}) {
+        SCOPED_TRACE(*header ? header : "no header");
+        showNamedModel(dir, withHeader(header));
+        ASSERT_EQ(animation.meshCount, 1u);
+        auto still = framesHalfASecondApart();
+        EXPECT_EQ(still.first, posed);
+        EXPECT_EQ(still.second, posed);
+        onKeyboard(' ', 0, 0);
+        EXPECT_TRUE(viewState.playing);
+    }
+}

@@ -8,9 +8,8 @@ namespace {
 // A text file stores no rate; 24 is the modeller's own.
 constexpr double kFramesPerSecond = 24;
 
-// From frame 1 to the last, then round again; an animation of one frame or none stays at 1.
+// From frame 1 to the last, then round again.
 float wrapFrame(double frame, unsigned frameCount) {
-    if (frameCount <= 1) return 1;
     double period = frameCount - 1.0;
     double into = std::fmod(frame - 1, period);
     return float(1 + (into < 0 ? into + period : into));
@@ -18,8 +17,12 @@ float wrapFrame(double frame, unsigned frameCount) {
 
 } // namespace
 
+bool animationPlays() {
+    return animation.meshCount > 0 && animation.frameCount > 1;
+}
+
 void advanceAnimation(int elapsedMs) {
-    if (animation.meshCount == 0) return;
+    if (!animationPlays()) return;
     if (viewState.playing && viewState.clockMs >= 0) {
         double rate = animation.framesPerSecond > 0 ? animation.framesPerSecond : kFramesPerSecond;
         double frames = (elapsedMs - viewState.clockMs) * rate / 1000;

@@ -73,8 +73,8 @@ void onKeyboard(unsigned char key, int, int) {
         glutReshapeWindow(kWindowSide, kWindowSide);
         break;
     case ' ':
-        // Only a model that moves has an animation to pause; the clock starts afresh on resuming.
-        if (animation.meshCount > 0) {
+        // Only an animation that plays can be paused; the clock starts afresh on resuming.
+        if (animationPlays()) {
             viewState.playing = !viewState.playing;
             viewState.clockMs = -1;
         }

@@ -73,3 +73,6 @@ void onKeyboard(unsigned char key, int x, int y);
 // Moves the animation on by the time since the last frame drawn, at 24 frames a second, from
 // frame 1 to the last and round again.
 void advanceAnimation(int elapsedMs);
+// Whether the model has an animation to play: moving joints and two frames or more. Without
+// frames the pose stays at frame 1, no clock runs and the space bar does nothing.
+bool animationPlays();
