@@ -12,9 +12,11 @@ namespace {
 
 constexpr int kSide = 250;
 
-// The window's first frame, top row first: the viewer's start-up in dir, then one drawFrame.
-Picture windowFrame(const TempDir& dir, const char* model) {
+// The window's first frame, top row first: the viewer's start-up in dir, in the view the command
+// line asks for, then one drawFrame.
+Picture windowFrame(const TempDir& dir, const char* model, const Options& start) {
     showModel(dir, model);
+    startView(start);
     drawFrame();
     glFinish();
     Picture frame{kSide, kSide, std::vector<unsigned char>(kSide * kSide * 4)};
@@ -38,13 +40,23 @@ TEST(Picture, HasTheRgbOfTheWindowsFirstFrameAndAlphaWhereTheModelIs) {
     TempDir dir;
     for (const char* file : {"enterprise.txt", "hull.tga", "nacelle.tga"})
         dir.write(file, readFile(std::string(BRONTAVEL_SOURCE "/assets/") + file));
+    Options turned;
+    turned.yawDeg = 30;
+    turned.pitchDeg = 20;
     struct Case {
+        const char* name;
         const char* model;
         std::string arguments;
-    } cases[] = {{nullptr, ""}, {"enterprise.txt", "enterprise.txt"}};
+        Options start;
+    } cases[] = {
+        {"the built-in view", nullptr, "", {}},
+        {"framed", "enterprise.txt", "enterprise.txt", {}},
+        {"the built-in view, turned", nullptr, "--yaw 30 --pitch 20", turned},
+        {"framed and turned", "enterprise.txt", "--yaw=30 --pitch=20 enterprise.txt", turned},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.model ? "framed" : "the built-in view");
-        Picture window = windowFrame(dir, c.model);
+        SCOPED_TRACE(c.name);
+        Picture window = windowFrame(dir, c.model, c.start);
         Picture picture = pictureOf(dir, c.arguments);
         ASSERT_EQ(picture.width, kSide);
         ASSERT_EQ(picture.height, kSide);

@@ -32,6 +32,27 @@ TEST_F(View, LeftDragTurnsByOneDegreePerPixelInOneStepOrMany) {
     EXPECT_EQ(viewState.pitchDeg, 5);
 }
 
+// The view the command line starts in is the one a left drag of that many pixels gives, and the
+// mouse and the spin go on from it.
+TEST_F(View, TheStartViewIsALeftDragsAndTheMouseGoesOnFromIt) {
+    onMouse(kLeft, kDown, 5, 5);
+    onMotion(35, 25);
+    const ViewState dragged = viewState;
+    viewState = ViewState{};
+    Options start;
+    start.yawDeg = 30;
+    start.pitchDeg = 20;
+    startView(start);
+    EXPECT_EQ(viewState.yawDeg, dragged.yawDeg);
+    EXPECT_EQ(viewState.pitchDeg, dragged.pitchDeg);
+    onMouse(kLeft, kDown, 5, 5);
+    onMotion(15, 0);
+    EXPECT_EQ(viewState.yawDeg, 40);
+    EXPECT_EQ(viewState.pitchDeg, 15);
+    onIdle();
+    EXPECT_EQ(viewState.yawDeg, float(40 + 0.1));
+}
+
 TEST_F(View, RightDragUpwardMovesTheModelAway) {
     onMouse(kRight, kDown, 50, 100);
     onMotion(70, 80);

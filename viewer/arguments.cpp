@@ -1,6 +1,8 @@
-// The command line: an optional model, and the options that make a picture instead of a window.
+// The command line: an optional model, the view and pose to start in, and the options that make a
+// picture instead of a window.
 #include "viewer.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,8 +14,9 @@ namespace {
 
 constexpr char kUsage[] =
     "Usage: brontavel [MODEL]\n"
-    "       brontavel --frame F MODEL\n"
-    "       brontavel --output FILE.png [--size N] [--frame F] [MODEL]\n"
+    "       brontavel [--yaw DEG] [--pitch DEG] [--frame F] [MODEL]\n"
+    "       brontavel --output FILE.png [--size N] [--yaw DEG] [--pitch DEG] [--frame F]\n"
+    "                 [MODEL]\n"
     "Shows a MilkShape 3D ASCII model, lit and slowly spinning, in a 250 x 250 window.\n"
     "Without MODEL it reads enterprise.txt in the working directory; a MODEL is framed to fit\n"
     "the window, and its colour maps are looked for beside it.\n"
@@ -24,6 +27,14 @@ constexpr char kUsage[] =
     "      --frame F          the pose of an animated MODEL at frame F (1 to the file's frames,\n"
     "                         fractions allowed): the picture shows it, the window starts\n"
     "                         paused there\n"
+    "      --yaw DEG          start the view turned DEG degrees about the vertical axis, as a\n"
+    "                         left drag of DEG pixels to the right turns it: its near side moves\n"
+    "                         right (a negative DEG turns it the other way)\n"
+    "      --pitch DEG        start the view turned DEG degrees about the horizontal axis, as a\n"
+    "                         left drag of DEG pixels down turns it: its near side moves down\n"
+    "                         and its top comes into view (a negative DEG shows its bottom)\n"
+    "                         DEG is a decimal number (30, -12.5); the picture shows that view,\n"
+    "                         and the window's spin and the mouse go on from it\n"
     "  -h, --help             show this help and exit\n"
     "      --version          show the version and exit\n"
     "\n"
@@ -68,6 +79,19 @@ float animationFrame(const char* text, const char* model) {
     return float(frame);
 }
 
+// An angle of the start view in degrees: a sign, digits and a decimal point, and no more (no
+// exponent, no hexadecimal, no infinity), held as its nearest float, as the view holds a drag.
+float viewAngle(const char* text) {
+    constexpr char kDigits[] = "0123456789";
+    const char* p = text + (text[0] == '-' || text[0] == '+');
+    size_t whole = strspn(p, kDigits), fraction = 0;
+    p += whole;
+    if (*p == '.') p += 1 + (fraction = strspn(p + 1, kDigits));
+    float angle = strtof(text, nullptr);
+    if (whole + fraction == 0 || *p != '\0' || !std::isfinite(angle)) usageError();
+    return angle;
+}
+
 // The value of an option given as "--name VALUE", "-n VALUE" or "--name=VALUE", or null when
 // argument i is not that option. A missing value is a usage error.
 const char* optionValue(int argc, char** argv, int& i, const char* name, const char* shortName) {
@@ -87,6 +111,8 @@ Options parseArguments(int argc, char** argv) {
     Options options;
     const char* size = nullptr;
     const char* frame = nullptr;
+    const char* yaw = nullptr;
+    const char* pitch = nullptr;
     for (int i = 1; i < argc; ++i) {
         const char* argument = argv[i];
         if (strcmp(argument, "-h") == 0 || strcmp(argument, "--help") == 0) {
@@ -106,6 +132,12 @@ Options parseArguments(int argc, char** argv) {
         } else if (const char* value = optionValue(argc, argv, i, "--frame", nullptr)) {
             if (frame) usageError();
             frame = value;
+        } else if (const char* value = optionValue(argc, argv, i, "--yaw", nullptr)) {
+            if (yaw) usageError();
+            yaw = value;
+        } else if (const char* value = optionValue(argc, argv, i, "--pitch", nullptr)) {
+            if (pitch) usageError();
+            pitch = value;
         } else if (argument[0] == '-' || options.model) {
             usageError();
         } else {
@@ -114,6 +146,8 @@ Options parseArguments(int argc, char** argv) {
     }
     if (size && !options.output) usageError();
     if (size) options.pictureSide = pictureSide(size);
+    if (yaw) options.yawDeg = viewAngle(yaw);
+    if (pitch) options.pitchDeg = viewAngle(pitch);
     if (options.model && !isModelFile(options.model)) {
         printf("File Not Found : %s\n", options.model);
         exit(1);

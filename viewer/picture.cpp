@@ -65,12 +65,12 @@ bool writePicture(const char* path, int width, int height) {
 }
 
 // The window's first frame: the same start-up, the same projection and the same frame, before any
-// spin or drag, in the pose of frame 1 or of the frame asked for.
+// spin or drag, in the view asked for and the pose of frame 1 or of the frame asked for.
 int makePicture(const Options& options) {
     int side = options.pictureSide;
     if (!makeOffscreenContext(side, side)) return 1;
     initRenderState(options.model);
-    if (options.frame > 0) viewState.frame = options.frame;
+    startView(options);
     onReshape(side, side);
     renderFrame();
     glFinish();

@@ -37,13 +37,15 @@ extern ViewState viewState;
 // built-in "enterprise.txt".
 extern Animation animation;
 
-// What the command line asks for: a model (null for the built-in "enterprise.txt"), and a picture
-// file to draw into instead of the window.
+// What the command line asks for: a model (null for the built-in "enterprise.txt"), a picture
+// file to draw into instead of the window, and the view and pose to start in.
 struct Options {
     const char* model = nullptr;
     const char* output = nullptr;
     int pictureSide = 250;
-    float frame = 0; // the pose asked for with --frame; 0 when none is
+    float frame = 0;  // the pose asked for with --frame; 0 when none is
+    float yawDeg = 0; // --yaw and --pitch: the start view's turn, as a left drag's
+    float pitchDeg = 0;
 };
 
 // Prints the usage, the version or the missing-model line and exits where the command line asks.
@@ -60,6 +62,8 @@ bool writePicture(const char* path, int width, int height);
 
 // Without a model path, "enterprise.txt" in the built-in view; with one, that model, framed.
 void initRenderState(const char* modelPath = nullptr);
+// After the start-up: the view turned and the pose set as the command line asks.
+void startView(const Options& options);
 Framing frameModel(const ModelExtent& extent);
 // One frame into the current GL context's back buffer; the window's drawFrame swaps after it.
 void renderFrame();

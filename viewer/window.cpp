@@ -31,11 +31,7 @@ int runWindow(char* programName, const Options& options) {
     glutInitWindowSize(250, 250);
     glutCreateWindow(windowTitle(options.model).c_str());
     initRenderState(options.model);
-    // A pose asked for on the command line is where the animation starts, paused.
-    if (options.frame > 0) {
-        viewState.frame = options.frame;
-        viewState.playing = false;
-    }
+    startView(options);
     glutReshapeFunc(onReshape);
     glutMouseFunc(onMouse);
     glutMotionFunc(onMotion);
