@@ -48,6 +48,13 @@ void writeModels(const std::string& dir) {
         {"hand", "arm", {1, 0, 0}, {0, 0, 0}, {}, {}},
         {"stray", "nobody", {}, {}, {}, {{2, 0, 0, 1}, {1, 0, 0, 0}}}};
     write(dir + "/joints.txt", modelText({jointed, triangle}, {material}, {}, joints));
+    // Files that open with their meshes, at once or after comments and blank lines.
+    TextLayout headerless;
+    headerless.header = "";
+    write(dir + "/headerless.txt", modelText({jointed, triangle}, {material}, headerless, joints));
+    headerless.header = "// MilkShape 3D ASCII\n\n// no frames\n \t\n";
+    headerless.lineEnd = "\r\n";
+    write(dir + "/headerless-after-comments.txt", modelText({triangle}, {material}, headerless));
     FixtureMesh creased = triangle;
     creased.normals = {{0, 0, 2}, {0, 0, 0}, {1, 0, 0}};
     creased.cornerNormals = {{0, 1, 5}};

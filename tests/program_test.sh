@@ -11,6 +11,7 @@ source "$(dirname "$0")/sanitizer_env.sh"
 source "$(dirname "$0")/../tools/virtual_display.sh"
 viewer_sanitizer_env "$brontavel"
 convert=$(command -v convert-im6.q16 || command -v convert)
+compare=$(command -v compare-im6.q16 || command -v compare)
 
 cleanup() {
     [ -n "$viewer_pid" ] && kill "$viewer_pid" 2>/dev/null || true
@@ -75,6 +76,17 @@ size_of_window() {
 
 capture() {
     import -window "$window" "$work/$1.png"
+}
+
+# differing CAPTURE PICTURE: how many pixels of a window capture differ by more than 8 % of the
+# range from the picture's, taken on black. Without a window manager the window stands at -1,-1,
+# so a capture lacks the window's first row and column: the picture is cut alike.
+differing() {
+    local width height cut
+    read -r width height <<<"$("$convert" "$2" -format '%w %h' info:)"
+    cut=$("$convert" "$1" -format "%wx%h+%[fx:$width-w]+%[fx:$height-h]" info:)
+    "$convert" "$2" -background black -alpha remove -alpha off -crop "$cut" +repage "$work/differing.png"
+    "$compare" -metric AE -fuzz 8% "$1" "$work/differing.png" null: 2>&1 || true
 }
 
 # The share of pixels that are not black.
@@ -339,7 +351,8 @@ arguments)
     mkdir "$work/folder.txt"
     [ "$(run_status ../folder.txt)" = 1 ] || fail "a folder: status"
     [ "$(cat "$work/out")" = "File Not Found : ../folder.txt" ] || fail "a folder"
-    for wrong in "-x" "--texture=off" "one.txt two.txt"; do
+    # The start view's angles are checked before any window or display is looked for.
+    for wrong in "-x" "--texture=off" "one.txt two.txt" "--yaw abc" "--pitch 1 --pitch 2"; do
         # shellcheck disable=SC2086
         [ "$(run_status $wrong)" = 2 ] || fail "$wrong: status"
         [ -s "$work/out" ] && fail "$wrong: wrote to standard output"
@@ -510,11 +523,13 @@ picture-real-animated-models)
 animated-window)
     # The pillar lifted by its joint as it plays: it looks the same as it spins, so two captures
     # half a second apart differ only by the animation. The space bar pauses it; a model without
-    # joints, and one started paused with --frame, stay where they are.
+    # joints, one started paused with --frame, and one without frame lines (so without frames),
+    # stay where they are.
     mkdir "$work/bob"
     "$make_model" bob "$work/bob"
     cp "$work/bob/bob.txt" "$work/bob/still.txt"
     sed -i 's/^0 \(.*\) 0$/0 \1 -1/' "$work/bob/still.txt"
+    sed '/^Frames: 30$/d; /^Frame: 1$/d' "$work/bob/bob.txt" >"$work/bob/headerless.txt"
     # The lowest lit row: the lifted pillar leaves the window's top.
     bottom() { "$convert" "$work/$1.png" -colorspace gray -threshold 4% -format '%@' info: | tr 'x+' '  ' | awk '{ print $4 + $2 }'; }
     start_viewer "$work/bob" "Brontavel - bob.txt" bob.txt
@@ -528,7 +543,7 @@ animated-window)
     check "($(bottom resumed-1) - $(bottom resumed-2))^2 > 25" "resumed: the pillar moved ($(bottom resumed-1), $(bottom resumed-2))"
     press Escape
     expect_exit 0
-    for still in "still.txt" "--frame 10 bob.txt"; do
+    for still in "still.txt" "--frame 10 bob.txt" "headerless.txt"; do
         title="Brontavel - ${still##* }"
         # shellcheck disable=SC2086
         start_viewer "$work/bob" "$title" $still
@@ -537,6 +552,82 @@ animated-window)
         press space Escape
         expect_exit 0
     done
+    ;;
+picture-headerless-model)
+    # A file that opens with its meshes, whose joint has one key, at frame 1, standing the bar up:
+    # its picture is its "Frames: 0" twin's, in that pose; --frame goes no further than 1. Read as
+    # the built-in enterprise.txt, it draws its meshes as they stand, with nothing reported.
+    mkdir "$work/posed"
+    "$make_model" posed "$work/posed"
+    sed '1i Frames: 0\nFrame: 1' "$work/posed/posed.txt" >"$work/posed/twin.txt"
+    [ "$(run_in "$work/posed" -o posed.png posed.txt)" = 0 ] || fail "status"
+    diff <(printf 'Got Indices for mesh 0\n\n\nfreed mesh 0\n') "$work/out" || fail "console lines differ"
+    [ "$(run_in "$work/posed" -o twin.png twin.txt)" = 0 ] || fail "twin: status"
+    cmp -s "$work/posed/posed.png" "$work/posed/twin.png" || fail "not the picture of its twin"
+    read -r w h x y <<<"$("$convert" "$work/posed/posed.png" -alpha extract -threshold 50% -format '%@' info: | tr 'x+' '  ')"
+    check "$h > 3 * $w" "the bar stands in its pose at frame 1 (${w}x$h)"
+    [ "$(run_in "$work/posed" -o one.png --frame 1 posed.txt)" = 0 ] || fail "--frame 1: status"
+    cmp -s "$work/posed/posed.png" "$work/posed/one.png" || fail "--frame 1 is not the pose"
+    for wrong in 1.5 2; do
+        [ "$(run_in "$work/posed" -o p.png --frame "$wrong" posed.txt)" = 2 ] || fail "--frame $wrong: status"
+    done
+    mv "$work/posed/posed.txt" "$work/posed/enterprise.txt"
+    [ "$(run_in "$work/posed" -o built-in.png)" = 0 ] || fail "enterprise.txt: status"
+    diff <(printf 'Got Indices for mesh 0\n\n\nfreed mesh 0\n') "$work/out" || fail "enterprise.txt: console lines differ"
+    read -r width height channels mean corner centre <<<"$(picture_facts "$work/posed/built-in.png")"
+    check "$mean > 0.01" "enterprise.txt: the bar is drawn (alpha mean $mean)"
+    ;;
+picture-start-view)
+    # --yaw 360 is no turn at all, with MODEL or without; a flat floor draws nothing side-on, and
+    # --pitch 90 shows it whole from above (-90 its back, which is not drawn). Angles are decimal
+    # numbers, each given once.
+    folder=$(sample_folder)
+    for model in "" enterprise.txt; do
+        # shellcheck disable=SC2086
+        [ "$(run_in "$folder" -o plain.png $model)" = 0 ] || fail "$model: status"
+        # shellcheck disable=SC2086
+        [ "$(run_in "$folder" -o turned.png --yaw 360 $model)" = 0 ] || fail "--yaw 360 $model: status"
+        cmp -s "$folder/plain.png" "$folder/turned.png" || fail "--yaw 360 $model: another picture"
+        # shellcheck disable=SC2086
+        [ "$(run_in "$folder" -o tipped.png --yaw=-12.5 --pitch .5 $model)" = 0 ] || fail "--pitch .5 $model: status"
+        cmp -s "$folder/plain.png" "$folder/tipped.png" && fail "--pitch .5 $model: not turned"
+    done
+    mkdir "$work/floor"
+    "$make_model" floor "$work/floor"
+    for pitch in 0 90 -90; do
+        [ "$(run_in "$work/floor" -o "$work/floor-$pitch.png" --pitch "$pitch" floor.txt)" = 0 ] || fail "--pitch $pitch: status"
+    done
+    read -r width height channels mean corner centre <<<"$(picture_facts "$work/floor-0.png")"
+    check "$mean == 0" "side-on the floor draws nothing (alpha mean $mean)"
+    expect_whole floor-90 big
+    read -r width height channels mean corner centre <<<"$(picture_facts "$work/floor-90.png")"
+    check "$mean > 0.25" "from above the floor covers the picture (alpha mean $mean)"
+    read -r width height channels mean corner centre <<<"$(picture_facts "$work/floor--90.png")"
+    check "$mean == 0" "from below the floor's back is not drawn (alpha mean $mean)"
+    for wrong in "--yaw" "--yaw abc" "--yaw 1e3" "--yaw inf" "--pitch nan" "--pitch 0x10" "--yaw=" \
+        "--pitch ." "--pitch 1,5" "--yaw 30deg" "--yaw 1 --yaw 1" "--pitch=2 --pitch 2"; do
+        # shellcheck disable=SC2086
+        [ "$(run_in "$folder" -o p.png $wrong)" = 2 ] || fail "$wrong: status"
+        [ -s "$work/out" ] && fail "$wrong: wrote to standard output"
+        head -n 1 "$work/err" | grep -qx 'Usage: brontavel \[MODEL\]' || fail "$wrong: no usage"
+        [ -e "$folder/p.png" ] && fail "$wrong: a picture was written"
+    done
+    ;;
+window-start-view)
+    # The pillar looks the same as it spins, so the window started turned shows the picture's view
+    # whatever the spin has added since its first frame: but for a few pixels of its facets, and
+    # far from the unturned view.
+    folder=$(pillar_folder)
+    [ "$(run_in "$folder" -o "$work/turned-picture.png" --yaw 30 --pitch 20 enterprise.txt)" = 0 ] || fail "picture: status"
+    [ "$(run_in "$folder" -o "$work/plain-picture.png" enterprise.txt)" = 0 ] || fail "plain picture: status"
+    start_viewer "$folder" "Brontavel - enterprise.txt" --yaw 30 --pitch 20 enterprise.txt
+    capture_drawn turned 0.05
+    press Escape
+    expect_exit 0
+    near=$(differing "$work/turned.png" "$work/turned-picture.png")
+    far=$(differing "$work/turned.png" "$work/plain-picture.png")
+    echo "the window beside the picture: $near pixels differ; beside the unturned one: $far"
+    check "$near < 100 && $far > 1000" "the window's view is not the picture's"
     ;;
 *)
     fail "unknown case $case_name"

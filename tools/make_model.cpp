@@ -8,6 +8,11 @@
 //                                        by 90 more to frame 21, for tests of the animation
 //   make_model bob DIR                   the pillar on a joint that lifts it 6 units from frame 1
 //                                        to 30: it moves as it plays but not as it spins
+//   make_model floor DIR                 a flat square floor facing up, which draws nothing seen
+//                                        side-on, in a file that opens with its meshes (floor.txt)
+//   make_model posed DIR                 the bar on a joint with one key, at frame 1, that stands
+//                                        it upright, in a file that opens with its meshes
+//                                        (posed.txt), as files whose dances are kept elsewhere
 //   make_model skinned DIR TRIANGLES     the starship at about TRIANGLES on a chain of 20 joints
 //                                        that bend it over 30 frames, skinned.txt, for measuring
 //                                        the posed frame
@@ -240,6 +245,16 @@ std::string skinJoints(double front, double length) {
     return text;
 }
 constexpr char kBarFrames[] = "Frames: 21";
+constexpr char kPosedJoints[] = "Bones: 1\n\"pivot\"\n\"\"\n8 0 0 0 0 0 0\n0\n1\n1 0 0 1.570796\n";
+
+// A square of side 12 in the xz plane, wound to face up; v runs along z, so the pillar's map shows
+// red on one half and green on the other.
+std::vector<Mesh> floorMesh() {
+    Mesh mesh{"floor", 0, {}, {{0, 1, 2}, {0, 2, 3}}};
+    for (auto [x, z] : {std::array<double, 2>{-6, 6}, {6, 6}, {6, -6}, {-6, -6}})
+        mesh.vertices.push_back({{x, 0, z}, (x + 6) / 12, (z + 6) / 12, -1});
+    return {mesh};
+}
 std::vector<Mesh> bob() {
     std::vector<Mesh> meshes = pillar();
     for (Vertex& v : meshes[0].vertices)
@@ -253,6 +268,7 @@ constexpr char kBarJoints[] =
     "11.000000 0.000000 0.000000 1.570796\n"
     "21.000000 0.000000 0.000000 3.141593\n";
 
+// Without `frames` the file opens with its mesh count, as some programs write it.
 void writeModel(const std::string& path, const std::vector<Mesh>& meshes,
                 const std::vector<Material>& materials, const char* frames = "Frames: 30",
                 const char* joints = "Bones: 0\n") {
@@ -261,7 +277,8 @@ void writeModel(const std::string& path, const std::vector<Mesh>& meshes,
         perror(path.c_str());
         exit(1);
     }
-    fprintf(out, "// MilkShape 3D ASCII\n\n%s\nFrame: 1\n\nMeshes: %zu\n", frames, meshes.size());
+    if (frames) fprintf(out, "// MilkShape 3D ASCII\n\n%s\nFrame: 1\n\n", frames);
+    fprintf(out, "Meshes: %zu\n", meshes.size());
     for (const Mesh& mesh : meshes) {
         fprintf(out, "\"%s\" 0 %d\n%zu\n", mesh.name.c_str(), mesh.material, mesh.vertices.size());
         for (const Vertex& v : mesh.vertices)
@@ -412,7 +429,8 @@ Rgba pillarPicture(int, int y) {
 int main(int argc, char** argv) {
     if (argc < 3) {
         fprintf(stderr,
-                "usage: make_model starship|pillar|bar|textures|obj DIR [TRIANGLES|SIDE]\n");
+                "usage: make_model starship|pillar|bar|bob|floor|posed|skinned|textures|obj DIR "
+                "[TRIANGLES|SIDE]\n");
         return 2;
     }
     std::string kind = argv[1], dir = std::string(argv[2]) + "/";
@@ -442,6 +460,12 @@ int main(int argc, char** argv) {
         writeTga(dir + "pillar.tga", 16, 64, 24, false, pillarPicture);
     } else if (kind == "bar") {
         writeModel(dir + "bar.txt", bar(), kPillarMaterials, kBarFrames, kBarJoints);
+        writeTga(dir + "pillar.tga", 16, 64, 24, false, pillarPicture);
+    } else if (kind == "floor") {
+        writeModel(dir + "floor.txt", floorMesh(), kPillarMaterials, nullptr);
+        writeTga(dir + "pillar.tga", 16, 64, 24, false, pillarPicture);
+    } else if (kind == "posed") {
+        writeModel(dir + "posed.txt", bar(), kPillarMaterials, nullptr, kPosedJoints);
         writeTga(dir + "pillar.tga", 16, 64, 24, false, pillarPicture);
     } else {
         fprintf(stderr, "make_model: unknown model %s\n", kind.c_str());
