@@ -25,13 +25,6 @@ void placeLight() {
     glLightfv(GL_LIGHT0, GL_POSITION, position);
 }
 
-// A whole turn draws as none: the angle is reduced to less than a turn, which fmod does exactly,
-// so that a view turned by 360 degrees (by the mouse or from the command line) is drawn pixel for
-// pixel as the one it came from; the GL's own sine of 360 degrees is not quite 0.
-float lessThanATurn(float degrees) {
-    return std::fmod(degrees, 360.0f);
-}
-
 // A model loaded before (the tests load many) leaves no animation behind.
 void loadModel(const char* modelPath) {
     releaseAnimation(animation);
@@ -106,8 +99,8 @@ void renderFrame() {
     placeLight();
     glPushMatrix();
     glTranslatef(0, 0, viewState.zoomZ);
-    glRotatef(lessThanATurn(viewState.pitchDeg), 1, 0, 0);
-    glRotatef(lessThanATurn(viewState.yawDeg), 0, 1, 0);
+    glRotatef(viewState.pitchDeg, 1, 0, 0);
+    glRotatef(viewState.yawDeg, 0, 1, 0);
     const Vector3& c = viewState.framing.centre;
     if (c.x != 0 || c.y != 0 || c.z != 0) glTranslatef(-c.x, -c.y, -c.z);
     glCallList(viewState.modelList);
