@@ -1,13 +1,12 @@
 // The joints: the "Bones:" section after the materials, read into the skeleton's records. A joint
 // that cannot be understood (cut short, a parent not named before it, keys out of time order) is
 // left at rest, and one console line says so; nothing in the section can stop the reading.
+#include "joint_rules.h"
 #include "layout_lines.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <string>
-#include <unordered_map>
 
 namespace {
 
@@ -50,8 +49,6 @@ bool inTimeOrder(const JointKey* keys, unsigned count) {
     return true;
 }
 
-using JointNames = std::unordered_map<std::string, int>;
-
 // Five parts: the name, the parent's name ("" for none), the rest place, the position keys and the
 // rotation keys. The parent must be named before its child, so every chain ends at a root.
 bool readJoint(ModelFile& file, Model& model, unsigned index, JointNames& names) {
@@ -68,6 +65,13 @@ bool readJoint(ModelFile& file, Model& model, unsigned index, JointNames& names)
     }
     bool whole = line && readKeys(file, joint.positionKeyCount, joint.positionKeys) &&
                  readKeys(file, joint.rotationKeyCount, joint.rotationKeys);
+    return settleJoint(joint, index, name, parent, whole, names);
+}
+
+} // namespace
+
+bool settleJoint(Joint& joint, unsigned index, const std::string& name, const std::string& parent,
+                 bool whole, JointNames& names) {
     auto found = names.find(parent);
     if (!whole) {
         printf("Joint %u: cut short by the end of the file, left at rest\n", index);
@@ -86,8 +90,6 @@ bool readJoint(ModelFile& file, Model& model, unsigned index, JointNames& names)
     names.emplace(name, int(index));
     return whole;
 }
-
-} // namespace
 
 // Without keys a joint stays at rest.
 void releaseJointKeys(Joint& joint) {
