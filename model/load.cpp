@@ -14,10 +14,8 @@ void buildModelList(GLuint& listVariable, const char* path, NamedModel* named) {
         printf("File Not Found : %s\n", path);
         exit(1);
     }
-    ModelFile file = openModelStream(stream, path);
-    file.named = named != nullptr;
     Model model{};
-    readModel(file, model);
+    readModelStream(stream, path, named != nullptr, model);
     fclose(stream);
     if (named) {
         named->extent = computeExtent(model);
@@ -29,11 +27,23 @@ void buildModelList(GLuint& listVariable, const char* path, NamedModel* named) {
     freeModelData(model);
 }
 
+void readModelStream(FILE* stream, const char* path, bool named, Model& model) {
+    if (named && isBinaryModel(stream)) return readBinaryModel(stream, path, model);
+    ModelFile file = openModelStream(stream, path);
+    file.named = named;
+    readModel(file, model);
+}
+
 // The first line of the header, "Frames: 30" (0 when the file has none, or opens with its
-// meshes); false for a file that cannot be read.
-bool readFrameCount(const char* path, unsigned& frames) {
+// meshes), or a named binary file's total frames; false for a file that cannot be read.
+bool readFrameCount(const char* path, unsigned& frames, bool named) {
     FILE* stream = openModelFile(path);
     if (!stream) return false;
+    if (named && isBinaryModel(stream)) {
+        frames = binaryFrameCount(stream);
+        fclose(stream);
+        return true;
+    }
     ModelFile file = openModelStream(stream, path);
     const char* line = nextLayoutLine(file);
     frames = line ? headerFrameCount(line) : 0;

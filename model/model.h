@@ -146,7 +146,10 @@ struct NamedModel {
 // the animation rather than into a list.
 void buildModelList(GLuint& listVariable, const char* path, NamedModel* named = nullptr);
 FILE* openModelFile(const char* path);
-bool readFrameCount(const char* path, unsigned& frames);
+bool readFrameCount(const char* path, unsigned& frames, bool named = true);
+// The open model file read into the records: a named model whose first bytes are the binary id
+// by the binary reader, any other file by the text reader.
+void readModelStream(FILE* stream, const char* path, bool named, Model& model);
 void readModel(ModelFile& file, Model& model);
 bool readMesh(ModelFile& file, Model& model, unsigned meshIndex);
 bool readMeshVertices(ModelFile& file, Model& model, unsigned meshIndex);
@@ -156,9 +159,15 @@ bool readMeshTriangles(ModelFile& file, Model& model, unsigned meshIndex);
 bool readMaterial(ModelFile& file, Model& model, unsigned materialIndex);
 void copyQuotedName(const char* line, char*& destination);
 void createTexture(const char* modelPath, Material& material, bool named);
+void createStoredTexture(const char* modelPath, Material& material);
 void readJoints(ModelFile& file, Model& model);
 void releaseJointKeys(Joint& joint);
 ModelFile openModelStream(FILE* stream, const char* path);
+
+// The modeller's binary files, which a named model may be: the same records as a text file's.
+bool isBinaryModel(FILE* stream);
+void readBinaryModel(FILE* stream, const char* path, Model& model);
+unsigned binaryFrameCount(FILE* stream);
 
 ModelExtent computeExtent(const Model& model);
 

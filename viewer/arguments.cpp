@@ -70,12 +70,12 @@ int pictureSide(const char* text) {
 
 // A frame of the model's animation: a number from 1 to the frames its header gives. A model that
 // cannot be read is not checked here: the missing-model line comes first.
-float animationFrame(const char* text, const char* model) {
+float animationFrame(const char* text, const char* model, bool named) {
     char* end = nullptr;
     double frame = strtod(text, &end);
     if (end == text || *end != '\0' || !(frame >= 1 && frame <= 1e9)) usageError();
     unsigned frames = 0;
-    if (readFrameCount(model, frames) && frame > (frames > 1 ? frames : 1)) usageError();
+    if (readFrameCount(model, frames, named) && frame > (frames > 1 ? frames : 1)) usageError();
     return float(frame);
 }
 
@@ -153,6 +153,7 @@ Options parseArguments(int argc, char** argv) {
         exit(1);
     }
     if (frame)
-        options.frame = animationFrame(frame, options.model ? options.model : "enterprise.txt");
+        options.frame = animationFrame(frame, options.model ? options.model : "enterprise.txt",
+                                       options.model != nullptr);
     return options;
 }

@@ -1,0 +1,190 @@
+// The modeller's binary files ("MS3D000000", version 3 or 4), read whole into memory and walked
+// section by section into the very records a text file gives: the vertices, the triangles, the
+// groups that are the meshes, the materials, the animation and its joints, then the optional
+// sections, read past. Everything after reading is shared with the text format.
+#include "binary_sections.h"
+#include "layout_lines.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr char kBinaryId[] = "MS3D000000";
+constexpr size_t kIdBytes = sizeof kBinaryId - 1;
+
+// The stream's bytes from its start; a read error ends them like the end of the file.
+std::vector<unsigned char> readWholeStream(FILE* stream) {
+    std::vector<unsigned char> bytes;
+    if (fseek(stream, 0, SEEK_END) == 0) {
+        long size = ftell(stream);
+        if (size > 0) bytes.reserve(size_t(size));
+    }
+    rewind(stream);
+    unsigned char block[64 * 1024];
+    size_t got;
+    while ((got = fread(block, 1, sizeof block, stream)) > 0)
+        bytes.insert(bytes.end(), block, block + got);
+    return bytes;
+}
+
+// Flags, the position, the joint it follows (-1 for none) and a reference count.
+bool readVertices(BinaryFile& file, BinaryGeometry& geometry) {
+    ByteCursor& c = file.cursor;
+    unsigned count = get16le(c);
+    if (c.overrun) return reportEndsEarly(file);
+    geometry.vertices.resize(wholeRecords(file, count, kVertexBytes));
+    for (BinaryVertex& vertex : geometry.vertices) {
+        get8(c);
+        vertex.position = getVector3(c);
+        vertex.joint = int8_t(get8(c));
+        get8(c);
+    }
+    return geometry.vertices.size() == count || reportEndsEarly(file);
+}
+
+// Flags, three vertex indices, a normal for each corner, the corners' s and then t, a smoothing
+// group and the group; the stored normals already hold the smoothing groups' split.
+bool readTriangles(BinaryFile& file, BinaryGeometry& geometry) {
+    ByteCursor& c = file.cursor;
+    unsigned count = get16le(c);
+    if (c.overrun) return reportEndsEarly(file);
+    geometry.triangles.resize(wholeRecords(file, count, kTriangleBytes));
+    for (BinaryTriangle& triangle : geometry.triangles) {
+        get16le(c);
+        for (unsigned& vertex : triangle.vertices)
+            vertex = get16le(c);
+        for (Vector3& normal : triangle.normals)
+            normal = getVector3(c);
+        for (TexCoord& corner : triangle.texCoords)
+            corner.u = getFloat(c);
+        for (TexCoord& corner : triangle.texCoords)
+            corner.v = getFloat(c);
+        get8(c);
+        get8(c);
+    }
+    return geometry.triangles.size() == count || reportEndsEarly(file);
+}
+
+// The material's transparency, 1 opaque and 0 invisible, as a text material's is taken.
+float clampTransparency(float value) {
+    if (std::isnan(value)) return 1;
+    return value < 0 ? 0 : value > 1 ? 1 : value;
+}
+
+char* copyField(const unsigned char* field, size_t size) {
+    if (!field) return nullptr;
+    size_t length = fieldLength(field, size);
+    char* text = static_cast<char*>(malloc(length + 1));
+    if (text) {
+        memcpy(text, field, length);
+        text[length] = '\0';
+    }
+    return text;
+}
+
+// Of the name, four colours, shininess, transparency, mode, colour map and alpha map, the diffuse
+// and emissive colours, the transparency and the colour map are used, as a text material's are.
+void readMaterial(BinaryFile& file, Material& material) {
+    constexpr size_t kNameBytes = 32, kMapBytes = 128, kColourBytes = 16;
+    ByteCursor& c = file.cursor;
+    skipBytes(c, kNameBytes + kColourBytes);
+    for (float& channel : material.diffuse)
+        channel = getFloat(c);
+    skipBytes(c, 4 + kColourBytes);
+    for (float& channel : material.emissive)
+        channel = getFloat(c);
+    skipBytes(c, 4 + 4);
+    material.transparency = clampTransparency(getFloat(c));
+    get8(c);
+    material.textureName = copyField(takeBytes(c, kMapBytes), kMapBytes);
+    skipBytes(c, kMapBytes);
+    printf("\n");
+    createStoredTexture(file.path, material);
+}
+
+bool readMaterials(BinaryFile& file, Model& model) {
+    unsigned count = get16le(file.cursor);
+    if (file.cursor.overrun) return reportEndsEarly(file);
+    model.materialCount = wholeRecords(file, count, kMaterialBytes);
+    model.materials = allocArray<Material>(model.materialCount);
+    for (unsigned i = 0; i < model.materialCount; ++i)
+        readMaterial(file, model.materials[i]);
+    return model.materialCount == count || reportEndsEarly(file);
+}
+
+// The id, then the version: 3 and 4 share the layout read here. False for a file of another
+// version, which has said so.
+bool readSections(BinaryFile& file, Model& model) {
+    skipBytes(file.cursor, kIdBytes);
+    int32_t version = getInt32(file.cursor);
+    if (file.cursor.overrun) {
+        reportEndsEarly(file);
+        return true;
+    }
+    if (version != 3 && version != 4) {
+        printf("Model file has an unknown binary version %i: %s\n", int(version), file.path);
+        return false;
+    }
+    BinaryGeometry geometry;
+    if (readVertices(file, geometry) && readTriangles(file, geometry) &&
+        readBinaryGroups(file, geometry, model) && readMaterials(file, model) &&
+        readBinaryJoints(file, model))
+        skipBinaryExtras(file, unsigned(geometry.vertices.size()), model.jointCount);
+    return true;
+}
+
+bool holdsTriangles(const Model& model) {
+    for (unsigned i = 0; i < model.meshCount; ++i)
+        if (model.meshes[i].triangleCount > 0) return true;
+    return false;
+}
+
+} // namespace
+
+bool reportEndsEarly(BinaryFile& file) {
+    if (!file.endReported) printf("Model file ends early: %s\n", file.path);
+    file.endReported = true;
+    return false;
+}
+
+// The id is looked for only in a model named on the command line; the stream is left at its
+// start.
+bool isBinaryModel(FILE* stream) {
+    char id[kIdBytes];
+    bool binary =
+        fread(id, 1, kIdBytes, stream) == kIdBytes && memcmp(id, kBinaryId, kIdBytes) == 0;
+    rewind(stream);
+    return binary;
+}
+
+// A file of an unknown version says so and nothing more; any other file that draws nothing says
+// that, as a text file does.
+void readBinaryModel(FILE* stream, const char* path, Model& model) {
+    std::vector<unsigned char> bytes = readWholeStream(stream);
+    BinaryFile file{{bytes.data(), bytes.data() + bytes.size(), false}, path, false};
+    if (readSections(file, model) && !holdsTriangles(model))
+        printf("Model file has no triangles: %s\n", path);
+}
+
+// The total frames, found by stepping over the sections before it; 0 for a file that ends first
+// or is of an unknown version.
+unsigned binaryFrameCount(FILE* stream) {
+    std::vector<unsigned char> bytes = readWholeStream(stream);
+    ByteCursor c{bytes.data(), bytes.data() + bytes.size(), false};
+    skipBytes(c, kIdBytes);
+    int32_t version = getInt32(c);
+    if (version != 3 && version != 4) return 0;
+    skipBytes(c, get16le(c) * kVertexBytes);
+    skipBytes(c, get16le(c) * kTriangleBytes);
+    for (unsigned groups = get16le(c), i = 0; i < groups && !c.overrun; ++i) {
+        skipBytes(c, kGroupBytes - 2);
+        skipBytes(c, get16le(c) * size_t(2) + 1);
+    }
+    skipBytes(c, get16le(c) * kMaterialBytes);
+    skipBytes(c, 8);
+    int32_t frames = getInt32(c);
+    return c.overrun || frames < 0 ? 0 : unsigned(frames);
+}

@@ -1,0 +1,61 @@
+// The modeller's binary files as the reader walks them: the file held whole in memory under a
+// byte cursor, and the sections, each read into the records the text reader fills.
+#pragma once
+
+#include "byte_cursor.h"
+#include "model.h"
+
+#include <vector>
+
+// The records' sizes in the file, packed: a vertex, a triangle, a group before its triangle
+// indices, a material, a joint before its keys, and a key.
+constexpr size_t kVertexBytes = 15, kTriangleBytes = 70, kGroupBytes = 35, kMaterialBytes = 361,
+                 kJointBytes = 93, kKeyBytes = 16;
+
+// A binary file being read. A section cut short by the end of the file keeps its whole records,
+// and the end is reported once.
+struct BinaryFile {
+    ByteCursor cursor;
+    const char* path;
+    bool endReported;
+};
+
+// "Model file ends early", once; false, so that a section can end with it.
+bool reportEndsEarly(BinaryFile& file);
+
+// How many of `count` records of `size` bytes the rest of the file holds whole.
+inline unsigned wholeRecords(const BinaryFile& file, unsigned count, size_t size) {
+    size_t fit = bytesLeft(file.cursor) / size;
+    return count <= fit ? count : unsigned(fit);
+}
+
+inline Vector3 getVector3(ByteCursor& cursor) {
+    float x = getFloat(cursor), y = getFloat(cursor);
+    return Vector3{x, y, getFloat(cursor)};
+}
+
+// The model's vertices and triangles, which its groups make into meshes. Each triangle corner
+// holds its own normal and texture coordinates.
+struct BinaryVertex {
+    Vector3 position;
+    int joint;
+};
+
+struct BinaryTriangle {
+    unsigned vertices[3];
+    Vector3 normals[3];
+    TexCoord texCoords[3];
+};
+
+struct BinaryGeometry {
+    std::vector<BinaryVertex> vertices;
+    std::vector<BinaryTriangle> triangles;
+};
+
+// Each section reads its records and says whether it was read whole; a section that was not has
+// said that the file ends early.
+bool readBinaryGroups(BinaryFile& file, const BinaryGeometry& geometry, Model& model);
+bool readBinaryJoints(BinaryFile& file, Model& model);
+// The optional sections after the joints, read past: each may be missing, and one of a
+// sub-version not known here ends the reading.
+void skipBinaryExtras(BinaryFile& file, unsigned vertexCount, unsigned jointCount);
