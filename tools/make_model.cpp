@@ -19,6 +19,14 @@
 //   make_model textures DIR SIDE         the sample's two maps at SIDE x SIDE pixels
 //   make_model obj DIR TRIANGLES         the starship as Wavefront OBJ, starship.obj, for
 //                                        measuring other viewers on the same mesh
+//   make_model binary KIND DIR [TRIANGLES]
+//                                        the starship, pillar or bar in the modeller's binary
+//                                        format, KIND.ms3d, with its colour maps and its text
+//                                        twin KIND-twin.txt (the same records in text); every
+//                                        value is the one the text file holds, so both draw as
+//                                        the text model does
+#include "../tests/model_binary.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -230,22 +238,29 @@ std::vector<Mesh> skinnedStarship(int triangles, double& front, double& length) 
     return meshes;
 }
 
-std::string skinJoints(double front, double length) {
-    std::string text = "Bones: " + std::to_string(kSkinJoints) + "\n";
-    char line[256];
+// A joint of the models that move: its rest place (its angles are all 0) and its keys as (frame,
+// x, y, z).
+struct JointSpec {
+    std::string name, parent;
+    Vec position;
+    std::vector<std::array<double, 4>> positionKeys, rotationKeys;
+};
+
+std::vector<JointSpec> skinJoints(double front, double length) {
+    std::vector<JointSpec> joints;
     for (int j = 0; j < kSkinJoints; ++j) {
         std::string parent = j == 0 ? "" : "joint" + std::to_string(j - 1);
         double step = j == 0 ? front : length / kSkinJoints;
-        snprintf(line, sizeof line, "\"joint%d\"\n\"%s\"\n8 0.000000 0.000000 %.6f 0 0 0\n0\n3\n",
-                 j, parent.c_str(), step);
-        text += line;
-        snprintf(line, sizeof line, "1 0 0 0\n15 0 %.6f 0\n30 0 0 0\n", 0.03 * (j % 2 ? 1 : -1));
-        text += line;
+        joints.push_back({"joint" + std::to_string(j),
+                          parent,
+                          {0, 0, step},
+                          {},
+                          {{1, 0, 0, 0}, {15, 0, 0.03 * (j % 2 ? 1 : -1), 0}, {30, 0, 0, 0}}});
     }
-    return text;
+    return joints;
 }
-constexpr char kBarFrames[] = "Frames: 21";
-constexpr char kPosedJoints[] = "Bones: 1\n\"pivot\"\n\"\"\n8 0 0 0 0 0 0\n0\n1\n1 0 0 1.570796\n";
+constexpr int kBarFrames = 21;
+const std::vector<JointSpec> kPosedJoints = {{"pivot", "", {0, 0, 0}, {}, {{1, 0, 0, 1.570796}}}};
 
 // A square of side 12 in the xz plane, wound to face up; v runs along z, so the pillar's map shows
 // red on one half and green on the other.
@@ -261,23 +276,43 @@ std::vector<Mesh> bob() {
         v.joint = 0;
     return meshes;
 }
-constexpr char kBobJoints[] = "Bones: 1\n\"lift\"\n\"\"\n8 0 0 0 0 0 0\n2\n1 0 0 0\n30 0 6 0\n0\n";
-constexpr char kBarJoints[] =
-    "Bones: 1\n\"pivot\"\n\"\"\n8 0.000000 0.000000 0.000000 0.000000 0.000000 "
-    "0.000000\n0\n3\n1.000000 0.000000 0.000000 0.000000\n"
-    "11.000000 0.000000 0.000000 1.570796\n"
-    "21.000000 0.000000 0.000000 3.141593\n";
+const std::vector<JointSpec> kBobJoints = {
+    {"lift", "", {0, 0, 0}, {{1, 0, 0, 0}, {30, 0, 6, 0}}, {}}};
+const std::vector<JointSpec> kBarJoints = {
+    {"pivot", "", {0, 0, 0}, {}, {{1, 0, 0, 0}, {11, 0, 0, 1.570796}, {21, 0, 0, 3.141593}}}};
 
-// Without `frames` the file opens with its mesh count, as some programs write it.
+std::string jointText(const std::vector<JointSpec>& joints) {
+    std::string text = "Bones: " + std::to_string(joints.size()) + "\n";
+    char line[256];
+    auto keys = [&](const std::vector<std::array<double, 4>>& list) {
+        text += std::to_string(list.size()) + "\n";
+        for (const auto& k : list) {
+            snprintf(line, sizeof line, "%.6f %.6f %.6f %.6f\n", k[0], k[1], k[2], k[3]);
+            text += line;
+        }
+    };
+    for (const JointSpec& j : joints) {
+        snprintf(line, sizeof line, "\"%s\"\n\"%s\"\n8 %.6f %.6f %.6f 0.000000 0.000000 0.000000\n",
+                 j.name.c_str(), j.parent.c_str(), j.position.x, j.position.y, j.position.z);
+        text += line;
+        keys(j.positionKeys);
+        keys(j.rotationKeys);
+    }
+    return text;
+}
+
+// With kNoFrameLines for its frames the file opens with its mesh count, as some programs write it.
+constexpr int kNoFrameLines = -1;
 void writeModel(const std::string& path, const std::vector<Mesh>& meshes,
-                const std::vector<Material>& materials, const char* frames = "Frames: 30",
-                const char* joints = "Bones: 0\n") {
+                const std::vector<Material>& materials, int frames = 30,
+                const std::vector<JointSpec>& joints = {}) {
     FILE* out = fopen(path.c_str(), "w");
     if (!out) {
         perror(path.c_str());
         exit(1);
     }
-    if (frames) fprintf(out, "// MilkShape 3D ASCII\n\n%s\nFrame: 1\n\n", frames);
+    if (frames != kNoFrameLines)
+        fprintf(out, "// MilkShape 3D ASCII\n\nFrames: %d\nFrame: 1\n\n", frames);
     fprintf(out, "Meshes: %zu\n", meshes.size());
     for (const Mesh& mesh : meshes) {
         fprintf(out, "\"%s\" 0 %d\n%zu\n", mesh.name.c_str(), mesh.material, mesh.vertices.size());
@@ -304,7 +339,7 @@ void writeModel(const std::string& path, const std::vector<Mesh>& meshes,
         fprintf(out, "0.000000\n1.000000\n\"%s\"\n\"\"\n", m.colourMap.c_str());
     }
     fprintf(out, "\n%sGroupComments: 0\nMaterialComments: 0\nBoneComments: 0\nModelComment: 0\n",
-            joints);
+            jointText(joints).c_str());
     fclose(out);
 }
 
@@ -330,6 +365,106 @@ void writeObj(const std::string& path, const std::vector<Mesh>& meshes) {
         base += mesh.vertices.size();
     }
     fclose(out);
+}
+
+// A value as the text file holds it, so that the binary file's floats are the text's own.
+float asText(double value) {
+    char text[64];
+    snprintf(text, sizeof text, "%.6f", value);
+    return strtof(text, nullptr);
+}
+
+BinaryVertex3 asText(Vec v) {
+    return {asText(v.x), asText(v.y), asText(v.z)};
+}
+
+// The seconds that the reader, at `rate` frames a second, makes the text file's frame again, bit
+// for bit (frame / rate alone may come back an ulp away).
+float secondsOf(double frame, float rate) {
+    float target = asText(frame), seconds = target / rate;
+    while (seconds * rate < target)
+        seconds = std::nextafter(seconds, INFINITY);
+    while (seconds * rate > target)
+        seconds = std::nextafter(seconds, -INFINITY);
+    return seconds;
+}
+
+// The binary format counts its vertices and triangles in 16 bits.
+constexpr size_t kBinaryLimit = 65535;
+
+// The model as the binary format holds it: every mesh a group of its own triangles, each corner
+// with the normal and texture coordinates the text file gives its vertex, keys at 24 frames a
+// second, and the optional sections the modeller writes.
+BinaryFixture binaryModel(const std::vector<Mesh>& meshes, const std::vector<Material>& materials,
+                          int frames = 30, const std::vector<JointSpec>& joints = {}) {
+    constexpr float kRate = 24;
+    BinaryFixture model;
+    model.framesPerSecond = kRate;
+    model.frames = frames;
+    for (const Mesh& mesh : meshes) {
+        int base = int(model.vertices.size());
+        for (const Vertex& v : mesh.vertices)
+            model.vertices.push_back({asText(v.position), v.joint});
+        std::vector<Vec> normals = smoothNormals(mesh);
+        BinaryFixtureGroup group{mesh.name, {}, mesh.material};
+        for (const auto& t : mesh.triangles) {
+            BinaryFixtureTriangle triangle{};
+            for (size_t c = 0; c < 3; ++c) {
+                const Vertex& v = mesh.vertices[size_t(t[c])];
+                triangle.vertices[c] = base + t[c];
+                triangle.normals[c] = asText(normals[size_t(t[c])]);
+                triangle.s[c] = asText(v.u);
+                triangle.t[c] = asText(v.v);
+            }
+            group.triangles.push_back(int(model.triangles.size()));
+            model.triangles.push_back(triangle);
+        }
+        model.groups.push_back(group);
+    }
+    if (model.vertices.size() > kBinaryLimit || model.triangles.size() > kBinaryLimit) {
+        fprintf(stderr,
+                "make_model: %zu vertices and %zu triangles, more than a binary file holds\n",
+                model.vertices.size(), model.triangles.size());
+        exit(1);
+    }
+    for (const Material& m : materials) {
+        BinaryFixtureMaterial material;
+        material.name = m.name;
+        material.diffuse = {asText(m.diffuse[0]), asText(m.diffuse[1]), asText(m.diffuse[2]), 1};
+        material.emissive = {asText(m.emissive[0]), asText(m.emissive[1]), asText(m.emissive[2]),
+                             1};
+        material.colourMap = m.colourMap;
+        model.materials.push_back(material);
+    }
+    auto keys = [&](const std::vector<std::array<double, 4>>& list) {
+        std::vector<std::array<float, 4>> out;
+        for (const auto& k : list)
+            out.push_back({secondsOf(k[0], kRate), asText(k[1]), asText(k[2]), asText(k[3])});
+        return out;
+    };
+    for (const JointSpec& j : joints)
+        model.joints.push_back({j.name,
+                                j.parent,
+                                {0, 0, 0},
+                                asText(j.position),
+                                keys(j.rotationKeys),
+                                keys(j.positionKeys)});
+    model.extras = binaryExtras(model);
+    return model;
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+    FILE* out = fopen(path.c_str(), "wb");
+    if (!out || fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size()) {
+        perror(path.c_str());
+        exit(1);
+    }
+    fclose(out);
+}
+
+void writeBinaryModel(const std::string& dir, const std::string& kind, const BinaryFixture& model) {
+    writeBytes(dir + kind + ".ms3d", binaryFile(model));
+    writeBytes(dir + kind + "-twin.txt", textTwin(model));
 }
 
 using Rgba = std::array<unsigned char, 4>;
@@ -424,21 +559,51 @@ Rgba pillarPicture(int, int y) {
     return y < 32 ? Rgba{230, 30, 30, 255} : Rgba{30, 200, 40, 255};
 }
 
+void writeStarshipMaps(const std::string& dir) {
+    writeTga(dir + "hull.tga", 128, 128, 24, false, hullPicture);
+    writeTga(dir + "nacelle.tga", 64, 64, 32, true, nacellePicture);
+}
+
+void writePillarMap(const std::string& dir) {
+    writeTga(dir + "pillar.tga", 16, 64, 24, false, pillarPicture);
+}
+
+// make_model binary KIND DIR [TRIANGLES]
+int writeBinaryKind(const std::string& kind, const std::string& dir, int triangles) {
+    if (kind == "starship") {
+        writeBinaryModel(dir, kind, binaryModel(starship(triangles), kStarshipMaterials));
+        writeStarshipMaps(dir);
+    } else if (kind == "pillar") {
+        writeBinaryModel(dir, kind, binaryModel(pillar(), kPillarMaterials));
+        writePillarMap(dir);
+    } else if (kind == "bar") {
+        writeBinaryModel(dir, kind, binaryModel(bar(), kPillarMaterials, kBarFrames, kBarJoints));
+        writePillarMap(dir);
+    } else {
+        fprintf(stderr, "make_model: no binary model %s\n", kind.c_str());
+        return 2;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
+    if (argc < 3 || (std::string(argv[1]) == "binary" && argc < 4)) {
         fprintf(stderr,
-                "usage: make_model starship|pillar|bar|bob|floor|posed|skinned|textures|obj DIR "
-                "[TRIANGLES|SIDE]\n");
+                "usage: make_model starship|pillar|bar|bob|floor|posed|skinned|textures|obj "
+                "DIR [TRIANGLES|SIDE]\n"
+                "       make_model binary starship|pillar|bar DIR [TRIANGLES]\n");
         return 2;
     }
     std::string kind = argv[1], dir = std::string(argv[2]) + "/";
+    if (kind == "binary")
+        return writeBinaryKind(argv[2], std::string(argv[3]) + "/",
+                               argc > 4 ? atoi(argv[4]) : kSampleTriangles);
     if (kind == "starship") {
         writeModel(dir + "enterprise.txt", starship(argc > 3 ? atoi(argv[3]) : kSampleTriangles),
                    kStarshipMaterials);
-        writeTga(dir + "hull.tga", 128, 128, 24, false, hullPicture);
-        writeTga(dir + "nacelle.tga", 64, 64, 32, true, nacellePicture);
+        writeStarshipMaps(dir);
     } else if (kind == "obj" && argc > 3) {
         writeObj(dir + "starship.obj", starship(atoi(argv[3])));
     } else if (kind == "textures" && argc > 3) {
@@ -447,26 +612,24 @@ int main(int argc, char** argv) {
         writeTga(dir + "nacelle-" + argv[3] + ".tga", side, side, 32, true, nacellePicture);
     } else if (kind == "pillar") {
         writeModel(dir + "enterprise.txt", pillar(), kPillarMaterials);
-        writeTga(dir + "pillar.tga", 16, 64, 24, false, pillarPicture);
+        writePillarMap(dir);
     } else if (kind == "skinned" && argc > 3) {
         double front = 0, length = 0;
         std::vector<Mesh> meshes = skinnedStarship(atoi(argv[3]), front, length);
-        writeModel(dir + "skinned.txt", meshes, kStarshipMaterials, "Frames: 30",
-                   skinJoints(front, length).c_str());
-        writeTga(dir + "hull.tga", 128, 128, 24, false, hullPicture);
-        writeTga(dir + "nacelle.tga", 64, 64, 32, true, nacellePicture);
+        writeModel(dir + "skinned.txt", meshes, kStarshipMaterials, 30, skinJoints(front, length));
+        writeStarshipMaps(dir);
     } else if (kind == "bob") {
-        writeModel(dir + "bob.txt", bob(), kPillarMaterials, "Frames: 30", kBobJoints);
-        writeTga(dir + "pillar.tga", 16, 64, 24, false, pillarPicture);
+        writeModel(dir + "bob.txt", bob(), kPillarMaterials, 30, kBobJoints);
+        writePillarMap(dir);
     } else if (kind == "bar") {
         writeModel(dir + "bar.txt", bar(), kPillarMaterials, kBarFrames, kBarJoints);
-        writeTga(dir + "pillar.tga", 16, 64, 24, false, pillarPicture);
+        writePillarMap(dir);
     } else if (kind == "floor") {
-        writeModel(dir + "floor.txt", floorMesh(), kPillarMaterials, nullptr);
-        writeTga(dir + "pillar.tga", 16, 64, 24, false, pillarPicture);
+        writeModel(dir + "floor.txt", floorMesh(), kPillarMaterials, kNoFrameLines);
+        writePillarMap(dir);
     } else if (kind == "posed") {
-        writeModel(dir + "posed.txt", bar(), kPillarMaterials, nullptr, kPosedJoints);
-        writeTga(dir + "pillar.tga", 16, 64, 24, false, pillarPicture);
+        writeModel(dir + "posed.txt", bar(), kPillarMaterials, kNoFrameLines, kPosedJoints);
+        writePillarMap(dir);
     } else {
         fprintf(stderr, "make_model: unknown model %s\n", kind.c_str());
         return 2;
