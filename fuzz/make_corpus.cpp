@@ -3,6 +3,7 @@
 //   make_corpus DIR    writes DIR/model/, DIR/tga/ and DIR/scan/
 #include "../tests/fixtures.h"
 #include "../tests/gif_writer.h"
+#include "../tests/model_binary.h"
 #include "../tests/model_text.h"
 
 #include <sys/stat.h>
@@ -16,6 +17,24 @@ void write(const std::string& path, const std::string& bytes) {
         exit(1);
     }
     fclose(out);
+}
+
+// The same models in the binary format: whole, with each kind of vertex extras, and with a
+// damaged mesh.
+void writeBinaryModels(const std::string& dir, const std::vector<FixtureMesh>& meshes,
+                       const std::vector<FixtureMaterial>& materials,
+                       const std::vector<FixtureJoint>& joints) {
+    BinaryFixture model = binaryOf(meshes, materials, joints);
+    write(dir + "/binary-plain.ms3d", binaryFile(model));
+    for (int subVersion : {1, 2, 3}) {
+        model.extras = binaryExtras(model, subVersion);
+        write(dir + "/binary-extras-" + std::to_string(subVersion) + ".ms3d", binaryFile(model));
+    }
+    model.version = 3;
+    model.framesPerSecond = 0;
+    model.groups[1].triangles.push_back(40);
+    model.triangles[0].vertices[2] = 99;
+    write(dir + "/binary-damaged.ms3d", binaryFile(model));
 }
 
 void writeModels(const std::string& dir) {
@@ -61,6 +80,7 @@ void writeModels(const std::string& dir) {
     FixtureMaterial seeThrough = material;
     seeThrough.transparency = "0.5";
     write(dir + "/normals.txt", modelText({creased, jointed}, {seeThrough}, {}, joints));
+    writeBinaryModels(dir, {jointed, triangle, unnamed}, {material, plain}, joints);
 }
 
 void writeTgas(const std::string& dir) {

@@ -1,6 +1,7 @@
 // libFuzzer target: any bytes as a model file, read as the built-in model and as a named one
-// (its joints, normals and transparency). Texture creation is the tests' stand-in, so no GL is
-// needed; what the display lists would index is checked here instead.
+// (its joints, normals and transparency, and in the binary format when the bytes begin with its
+// id). Texture creation is the tests' stand-in, so no GL is needed; what the display lists would
+// index is checked here instead.
 #include "../model/animation.h"
 #include "../tests/texture_standin.h"
 
@@ -44,15 +45,13 @@ void poseAFewFrames(Animation& animation) {
         poseAnimation(animation, frame);
 }
 
-// The bytes read as the built-in model is read, and as a named model is, with its joints.
+// The bytes read as the built-in model is read, and as a named model is.
 void readAs(const uint8_t* data, size_t size, bool named) {
     FILE* stream = fmemopen(const_cast<uint8_t*>(data), size, "r");
     if (!stream) return;
     textureCalls.clear();
-    ModelFile file = openModelStream(stream, "fuzz.txt");
-    file.named = named;
     Model model{};
-    readModel(file, model);
+    readModelStream(stream, "fuzz.txt", named, model);
     fclose(stream);
     Animation animation{};
     if (named) takeAnimation(model, animation);
@@ -66,5 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     readAs(data, size, false);
     readAs(data, size, true);
+    FILE* stream = fmemopen(const_cast<uint8_t*>(data), size, "r");
+    if (stream && isBinaryModel(stream)) binaryFrameCount(stream);
+    if (stream) fclose(stream);
     return 0;
 }
