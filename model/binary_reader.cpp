@@ -15,15 +15,14 @@ namespace {
 constexpr char kBinaryId[] = "MS3D000000";
 constexpr size_t kIdBytes = sizeof kBinaryId - 1;
 
-// The stream's bytes from its start; a read error ends them like the end of the file.
+// The stream's bytes from its start: as many as its size says read straight into place, then any
+// more it holds. A read error ends them like the end of the file.
 std::vector<unsigned char> readWholeStream(FILE* stream) {
-    std::vector<unsigned char> bytes;
-    if (fseek(stream, 0, SEEK_END) == 0) {
-        long size = ftell(stream);
-        if (size > 0) bytes.reserve(size_t(size));
-    }
+    long size = fseek(stream, 0, SEEK_END) == 0 ? ftell(stream) : -1;
     rewind(stream);
-    unsigned char block[64 * 1024];
+    std::vector<unsigned char> bytes(size > 0 ? size_t(size) : 0);
+    bytes.resize(bytes.empty() ? 0 : fread(bytes.data(), 1, bytes.size(), stream));
+    unsigned char block[4096];
     size_t got;
     while ((got = fread(block, 1, sizeof block, stream)) > 0)
         bytes.insert(bytes.end(), block, block + got);
