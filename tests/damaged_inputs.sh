@@ -232,6 +232,41 @@ make_tga_cases() {
     done
 }
 
+# The bar in the modeller's binary format, named on the command line only: cut every 32nd of the
+# way, whole, of versions the reader does not know, with a count beyond the file, and with other
+# bytes after the id.
+make_binary_cases() {
+    local size cut
+    binary_case() {
+        new_case "binary-$1"
+        "$make_model" binary bar "$case_dir"
+        rm "$case_dir/bar-twin.txt"
+        echo bar.ms3d >"$case_dir/named-only"
+    }
+    binary_case probe
+    size=$(stat -c %s "$case_dir/bar.ms3d")
+    rm -r "$case_dir"
+    count=$((count - 1))
+    for k in $(seq 1 31); do
+        cut=$((size * k / 32))
+        binary_case "cut-$cut"
+        truncate -s "$cut" "$case_dir/bar.ms3d"
+        expect "Model file ends early: bar.ms3d"
+    done
+    binary_case whole
+    expect "!Model file"
+    for version in 2 5; do
+        binary_case "version-$version"
+        printf "\\x0$version" | dd of="$case_dir/bar.ms3d" bs=1 seek=10 conv=notrunc status=none
+        expect "Model file has an unknown binary version $version: bar.ms3d"
+    done
+    binary_case vertex-count-65535
+    printf '\xff\xff' | dd of="$case_dir/bar.ms3d" bs=1 seek=14 conv=notrunc status=none
+    expect "Model file ends early: bar.ms3d"
+    binary_case other-bytes
+    { printf 'MS3D000000\x04\x00\x00\x00'; head -c 65536 "$brontavel"; } >"$case_dir/bar.ms3d"
+}
+
 # start_case DIR EXPECTED [MODEL]: one run of the viewer in DIR, drawing its picture without a
 # display: none of the cases needs a window event, and the picture is the window's first frame.
 # With MODEL it is named, so it is read whole (joints, normals, transparency). Sets status; a
@@ -248,11 +283,13 @@ start_case() {
 }
 
 # run_case DIR: prints a line starting FAIL for a failed case. Each case is run as the built-in
-# model and named, unless its folder holds "built-in-only"; a missing model is named all the same.
+# model and named, unless its folder holds "built-in-only", or "named-only" with the model's name;
+# a missing model is named all the same.
 run_case() {
     local dir=$1 name expected line models=("" enterprise.txt)
     expected=$(cat "$dir/status")
     [ -e "$dir/built-in-only" ] && models=("")
+    [ -e "$dir/named-only" ] && models=("$(cat "$dir/named-only")")
     for model in "${models[@]}"; do
         name="$(basename "$dir")${model:+ (named)}"
         start_case "$dir" "$expected" ${model:+"$model"}
@@ -289,6 +326,7 @@ make_count_cases
 make_layout_cases
 make_model_cases
 make_tga_cases
+make_binary_cases
 workers=$(($(nproc) > 8 ? 8 : $(nproc) * 2))
 for index in $(seq 0 $((workers - 1))); do run_worker "$index" "$workers" & done
 wait
