@@ -2,6 +2,7 @@
 // and what does not move is drawn exactly as a model without joints.
 #include "../viewer/viewer.h"
 #include "gl_helpers.h"
+#include "model_binary.h"
 #include "model_text.h"
 
 #include <GL/gl.h>
@@ -13,16 +14,25 @@ namespace {
 
 // A square facing the viewer whose right half follows the joint "tip" at (1, 0, 0), turning
 // about z a quarter turn every ten frames over the file's 30, or no joints at all.
-std::string squareModel(bool withJoints, bool withKeys = true) {
+const FixtureMaterial kWhite{{1, 1, 1}, {0.2f, 0.2f, 0.2f}, "map.tga"};
+
+FixtureMesh jointedSquare() {
     FixtureMesh square = squareMesh(0, 0, 0, 8, 0);
-    FixtureMaterial white{{1, 1, 1}, {0.2f, 0.2f, 0.2f}, "map.tga"};
-    if (!withJoints) return modelText({square}, {white});
     square.joints = {-1, 0, 0, -1};
+    return square;
+}
+
+FixtureJoint tipJoint(bool withKeys = true) {
     FixtureJoint tip{"tip", "", {1, 0, 0}, {0, 0, 0}, {}, {}};
     if (withKeys)
         tip.rotationKeys = {
             {1, 0, 0, 0}, {11, 0, 0, 1.5707963f}, {21, 0, 0, 3.1415927f}, {30, 0, 0, 4.712389f}};
-    return modelText({square}, {white}, {}, {tip});
+    return tip;
+}
+
+std::string squareModel(bool withJoints, bool withKeys = true) {
+    if (!withJoints) return modelText({squareMesh(0, 0, 0, 8, 0)}, {kWhite});
+    return modelText({jointedSquare()}, {kWhite}, {}, {tipJoint(withKeys)});
 }
 
 // The viewer's start-up on the named model in dir, as `brontavel model.txt` does it.
@@ -110,5 +120,25 @@ TEST(Animation, AModelWithoutFramesStaysInItsPoseAtFrame1) {
         EXPECT_EQ(still.second, posed);
         onKeyboard(' ', 0, 0);
         EXPECT_TRUE(viewState.playing);
+    }
+}
+
+// A binary model plays at the rate its file gives; a text file, which gives none, at 24 frames a
+// second.
+TEST(Animation, PlaysABinaryModelAtItsFilesOwnRate) {
+    TempDir dir;
+    dir.write("model.ms3d", binaryFile(binaryOf({jointedSquare()}, {kWhite}, {tipJoint()}, 48)));
+    showNamedModel(dir, squareModel(true));
+    struct Case {
+        const char* file;
+        float framesPerSecond;
+    } cases[] = {{"model.ms3d", 48}, {"model.txt", 24}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        showModel(dir, c.file);
+        ASSERT_EQ(animation.meshCount, 1u);
+        advanceAnimation(1000);
+        advanceAnimation(1250);
+        EXPECT_FLOAT_EQ(viewState.frame, 1 + 0.25f * c.framesPerSecond);
     }
 }
