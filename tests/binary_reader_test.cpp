@@ -3,7 +3,7 @@
 #include "../model/model.h"
 #include "fixtures.h"
 #include "model_binary.h"
-#include "texture_standin.h"
+#include "read_text.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -12,28 +12,10 @@
 
 namespace {
 
-// A model read from bytes as the model named `path` on the command line (or, without `named`, as
-// the built-in one), released quietly when it goes.
-struct ReadModel {
-    Model model{};
-    std::string console;
-    explicit ReadModel(const std::string& bytes, const char* path = "test.ms3d",
-                       bool named = true) {
-        textureCalls.clear();
-        FILE* stream = tmpfile();
-        fwrite(bytes.data(), 1, bytes.size(), stream);
-        rewind(stream);
-        testing::internal::CaptureStdout();
-        readModelStream(stream, path, named, model);
-        console = testing::internal::GetCapturedStdout();
-        fclose(stream);
-    }
-    ~ReadModel() {
-        testing::internal::CaptureStdout();
-        freeModelData(model);
-        testing::internal::GetCapturedStdout();
-    }
-    const Mesh& mesh(unsigned i) const { return model.meshes[i]; }
+// Bytes read as the model named `path` on the command line.
+struct ReadModel : ReadText {
+    explicit ReadModel(const std::string& bytes, const char* path = "test.ms3d")
+        : ReadText(bytes, true, path) {}
 };
 
 template <typename T> void expectSameArray(const T* a, const T* b, unsigned count) {
@@ -205,7 +187,7 @@ TEST(BinaryReader, OnlyANamedModelBeginningWithTheIdIsBinary) {
     // Read as text, the bytes are no model.
     const std::string asText = "Model file ends early: test.ms3d\n"
                                "Model file has no triangles: test.ms3d\n";
-    EXPECT_EQ(ReadModel(bytes, "test.ms3d", false).console, asText);
+    EXPECT_EQ(ReadText(bytes, false, "test.ms3d").console, asText);
     EXPECT_EQ(ReadModel(lowerCase).console, asText);
     EXPECT_EQ(ReadModel(bytes.substr(0, 9)).console, asText);
     // A text model named .ms3d is read as text.

@@ -1,4 +1,5 @@
-// A model read from text by the reader itself, as the built-in model is or as a named one is.
+// A model read by the reader itself, as the built-in model is or as a named one is (which may be
+// binary).
 #pragma once
 
 #include "../model/model.h"
@@ -8,8 +9,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
-// The records of `text` read as the file `path`, with what the reader said; released (quietly)
-// when it goes.
+// The records of `text` (or of a named model's binary bytes) read as the file `path`, with what
+// the reader said; released (quietly) when it goes.
 struct ReadText {
     Model model{};
     std::string console;
@@ -18,10 +19,8 @@ struct ReadText {
         FILE* stream = tmpfile();
         fwrite(text.data(), 1, text.size(), stream);
         rewind(stream);
-        ModelFile file = openModelStream(stream, path);
-        file.named = named;
         testing::internal::CaptureStdout();
-        readModel(file, model);
+        readModelStream(stream, path, named, model);
         console = testing::internal::GetCapturedStdout();
         fclose(stream);
     }
