@@ -146,7 +146,7 @@ struct NamedModel {
 // the animation rather than into a list.
 void buildModelList(GLuint& listVariable, const char* path, NamedModel* named = nullptr);
 FILE* openModelFile(const char* path);
-bool readFrameCount(const char* path, unsigned& frames, bool named = true);
+bool readFrameCount(const char* path, unsigned& frames, bool named);
 // The open model file read into the records: a named model whose first bytes are the binary id
 // by the binary reader, any other file by the text reader.
 void readModelStream(FILE* stream, const char* path, bool named, Model& model);
