@@ -4,6 +4,7 @@
 #include "fixtures.h"
 #include "model_binary.h"
 #include "read_text.h"
+#include "same_records.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -18,68 +19,10 @@ struct ReadModel : ReadText {
         : ReadText(bytes, true, path) {}
 };
 
-template <typename T> void expectSameArray(const T* a, const T* b, unsigned count) {
-    if (count == 0) return;
-    ASSERT_TRUE(a && b);
-    EXPECT_EQ(0, memcmp(a, b, count * sizeof(T)));
-}
-
-void expectSameKeys(const JointKey* a, unsigned aCount, const JointKey* b, unsigned bCount) {
-    ASSERT_EQ(aCount, bCount);
-    expectSameArray(a, b, aCount);
-}
-
 // Every record the readers fill, bit for bit, but the rate (a text file stores none).
 void expectSameRecords(const Model& a, const Model& b) {
-    ASSERT_EQ(a.meshCount, b.meshCount);
-    for (unsigned i = 0; i < a.meshCount; ++i) {
-        SCOPED_TRACE("mesh " + std::to_string(i));
-        const Mesh &x = a.meshes[i], &y = b.meshes[i];
-        ASSERT_EQ(x.vertexCount, y.vertexCount);
-        ASSERT_EQ(x.triangleCount, y.triangleCount);
-        ASSERT_EQ(x.normalCount, y.normalCount);
-        EXPECT_EQ(x.materialIndex, y.materialIndex);
-        expectSameArray(x.vertices, y.vertices, x.vertexCount);
-        expectSameArray(x.texCoords, y.texCoords, x.vertexCount);
-        expectSameArray(x.vertexJoints, y.vertexJoints, x.vertexCount);
-        expectSameArray(x.vertexNormals, y.vertexNormals, x.vertexCount);
-        expectSameArray(x.normals, y.normals, x.normalCount);
-        expectSameArray(x.triangles, y.triangles, x.triangleCount);
-        expectSameArray(x.cornerNormals, y.cornerNormals, x.triangleCount);
-        expectSameArray(x.faceNormals, y.faceNormals, x.triangleCount);
-    }
-    ASSERT_EQ(a.materialCount, b.materialCount);
-    for (unsigned i = 0; i < a.materialCount; ++i) {
-        const Material &x = a.materials[i], &y = b.materials[i];
-        EXPECT_EQ(0, memcmp(x.diffuse, y.diffuse, sizeof x.diffuse));
-        EXPECT_EQ(0, memcmp(x.emissive, y.emissive, sizeof x.emissive));
-        EXPECT_EQ(x.transparency, y.transparency);
-        EXPECT_STREQ(x.textureName, y.textureName);
-        EXPECT_EQ(x.textureId, y.textureId);
-    }
+    expectSameModel(a, b);
     EXPECT_EQ(a.frameCount, b.frameCount);
-    ASSERT_EQ(a.jointCount, b.jointCount);
-    for (unsigned j = 0; j < a.jointCount; ++j) {
-        SCOPED_TRACE("joint " + std::to_string(j));
-        const Joint &x = a.joints[j], &y = b.joints[j];
-        EXPECT_EQ(x.parent, y.parent);
-        EXPECT_EQ(0, memcmp(&x.position, &y.position, sizeof x.position));
-        EXPECT_EQ(0, memcmp(&x.angles, &y.angles, sizeof x.angles));
-        expectSameKeys(x.positionKeys, x.positionKeyCount, y.positionKeys, y.positionKeyCount);
-        expectSameKeys(x.rotationKeys, x.rotationKeyCount, y.rotationKeys, y.rotationKeyCount);
-    }
-}
-
-FixtureMesh triangleMesh(int materialIndex) {
-    FixtureMesh mesh;
-    mesh.materialIndex = materialIndex;
-    mesh.vertices = {{0, 0, 0, 0.25f, 0.5f}, {1, 0, 0, 0.75f, 0.5f}, {0, 1, 0, 0.25f, 1}};
-    mesh.triangles = {{0, 1, 2}};
-    return mesh;
-}
-
-FixtureMaterial hullMaterial() {
-    return {{0.1f, 0.2f, 0.3f}, {0.4f, 0.5f, 0.6f}, "hull.tga"};
 }
 
 // A bar whose right half follows "tip", turning under "base", and a mesh beside it that follows

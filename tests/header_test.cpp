@@ -2,63 +2,17 @@
 // opening with its mesh count. Each reads as its twin with the exporter's header, bar the frames.
 #include "model_text.h"
 #include "read_text.h"
+#include "same_records.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Arrays compared byte for byte; both null (or empty) when there are none.
-template <typename T> void expectSameArray(const T* a, const T* b, unsigned count) {
-    ASSERT_EQ(a == nullptr, b == nullptr);
-    if (a && count > 0) {
-        EXPECT_EQ(0, memcmp(a, b, count * sizeof(T)));
-    }
-}
-
-void expectSameMesh(const Mesh& x, const Mesh& y) {
-    ASSERT_EQ(x.vertexCount, y.vertexCount);
-    ASSERT_EQ(x.triangleCount, y.triangleCount);
-    ASSERT_EQ(x.normalCount, y.normalCount);
-    EXPECT_EQ(x.materialIndex, y.materialIndex);
-    expectSameArray(x.vertices, y.vertices, x.vertexCount);
-    expectSameArray(x.texCoords, y.texCoords, x.vertexCount);
-    expectSameArray(x.vertexNormals, y.vertexNormals, x.vertexCount);
-    expectSameArray(x.vertexJoints, y.vertexJoints, x.vertexCount);
-    expectSameArray(x.triangles, y.triangles, x.triangleCount);
-    expectSameArray(x.cornerNormals, y.cornerNormals, x.triangleCount);
-    expectSameArray(x.normals, y.normals, x.normalCount);
-}
-
-void expectSameJoint(const Joint& x, const Joint& y) {
-    EXPECT_EQ(x.parent, y.parent);
-    EXPECT_EQ(0, memcmp(&x.position, &y.position, sizeof x.position));
-    EXPECT_EQ(0, memcmp(&x.angles, &y.angles, sizeof x.angles));
-    ASSERT_EQ(x.positionKeyCount, y.positionKeyCount);
-    ASSERT_EQ(x.rotationKeyCount, y.rotationKeyCount);
-    expectSameArray(x.positionKeys, y.positionKeys, x.positionKeyCount);
-    expectSameArray(x.rotationKeys, y.rotationKeys, x.rotationKeyCount);
-}
-
 // Every record the reader fills, and what it said while filling them.
 void expectSameRecords(const ReadText& a, const ReadText& b) {
     EXPECT_EQ(a.console, b.console);
-    const Model &x = a.model, &y = b.model;
-    ASSERT_EQ(x.meshCount, y.meshCount);
-    ASSERT_EQ(x.materialCount, y.materialCount);
-    ASSERT_EQ(x.jointCount, y.jointCount);
-    for (unsigned i = 0; i < x.meshCount; ++i)
-        expectSameMesh(x.meshes[i], y.meshes[i]);
-    for (unsigned i = 0; i < x.materialCount; ++i) {
-        const Material &m = x.materials[i], &n = y.materials[i];
-        EXPECT_EQ(0, memcmp(m.diffuse, n.diffuse, sizeof m.diffuse));
-        EXPECT_EQ(0, memcmp(m.emissive, n.emissive, sizeof m.emissive));
-        EXPECT_STREQ(m.textureName, n.textureName);
-        EXPECT_EQ(m.textureId, n.textureId);
-        EXPECT_EQ(m.transparency, n.transparency);
-    }
-    for (unsigned j = 0; j < x.jointCount; ++j)
-        expectSameJoint(x.joints[j], y.joints[j]);
+    expectSameModel(a.model, b.model);
 }
 
 // A square whose right half follows a joint with one key at frame 1, as files whose dances live

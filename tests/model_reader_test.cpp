@@ -5,6 +5,7 @@
 #include "fixtures.h"
 #include "model_text.h"
 #include "read_text.h"
+#include "same_records.h"
 #include "texture_standin.h"
 
 #include <cstring>
@@ -41,18 +42,6 @@ std::string replaceLines(const std::string& text, size_t first, size_t count,
         if (i + 1 < first || i + 1 >= first + count) out += lines[i];
     }
     return out;
-}
-
-FixtureMesh triangleMesh(int materialIndex) {
-    FixtureMesh mesh;
-    mesh.materialIndex = materialIndex;
-    mesh.vertices = {{0, 0, 0, 0.25f, 0.5f}, {1, 0, 0, 0.75f, 0.5f}, {0, 1, 0, 0.25f, 1}};
-    mesh.triangles = {{0, 1, 2}};
-    return mesh;
-}
-
-FixtureMaterial hullMaterial() {
-    return {{0.1f, 0.2f, 0.3f}, {0.4f, 0.5f, 0.6f}, "hull.tga"};
 }
 
 // Two meshes sharing one material, the layout the exporter writes.
@@ -129,13 +118,8 @@ size_t longestLine(const std::string& text) {
 
 void expectSameMaterials(const Model& a, const Model& b) {
     ASSERT_EQ(a.materialCount, b.materialCount);
-    for (unsigned i = 0; i < a.materialCount; ++i) {
-        const Material &x = a.materials[i], &y = b.materials[i];
-        EXPECT_EQ(0, memcmp(x.diffuse, y.diffuse, sizeof x.diffuse));
-        EXPECT_EQ(0, memcmp(x.emissive, y.emissive, sizeof x.emissive));
-        EXPECT_STREQ(x.textureName, y.textureName);
-        EXPECT_EQ(x.textureId, y.textureId);
-    }
+    for (unsigned i = 0; i < a.materialCount; ++i)
+        expectSameMaterial(a.materials[i], b.materials[i]);
 }
 
 } // namespace

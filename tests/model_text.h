@@ -148,6 +148,19 @@ inline std::vector<std::pair<std::string, TextLayout>> realLayouts() {
     return layouts;
 }
 
+// One triangle of the z = 0 plane, and a material with a colour map.
+inline FixtureMesh triangleMesh(int materialIndex) {
+    FixtureMesh mesh;
+    mesh.materialIndex = materialIndex;
+    mesh.vertices = {{0, 0, 0, 0.25f, 0.5f}, {1, 0, 0, 0.75f, 0.5f}, {0, 1, 0, 0.25f, 1}};
+    mesh.triangles = {{0, 1, 2}};
+    return mesh;
+}
+
+inline FixtureMaterial hullMaterial() {
+    return {{0.1f, 0.2f, 0.3f}, {0.4f, 0.5f, 0.6f}, "hull.tga"};
+}
+
 // A square of two triangles facing +z, side `size`, centred at (x, y, z).
 inline FixtureMesh squareMesh(float x, float y, float z, float size, int materialIndex) {
     float h = size / 2;
