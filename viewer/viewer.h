@@ -74,8 +74,8 @@ void onMouse(int button, int state, int x, int y);
 void onMotion(int x, int y);
 void onIdle();
 void onKeyboard(unsigned char key, int x, int y);
-// Moves the animation on by the time since the last frame drawn, at 24 frames a second, from
-// frame 1 to the last and round again.
+// Moves the animation on by the time since the last frame drawn, at the file's rate (24 frames a
+// second for a text file, which stores none), from frame 1 to the last and round again.
 void advanceAnimation(int elapsedMs);
 // Whether the model has an animation to play: moving joints and two frames or more. Without
 // frames the pose stays at frame 1, no clock runs and the space bar does nothing.
