@@ -112,15 +112,8 @@ void buildMesh(Model& model, unsigned meshIndex, const BinaryGeometry& geometry,
     shrink(mesh.vertices, mesh.vertexCount);
     shrink(mesh.texCoords, mesh.vertexCount);
     shrink(mesh.vertexJoints, mesh.vertexCount);
-    unsigned triangles = mesh.triangleCount, vertices = mesh.vertexCount;
-    mesh.faceNormals = allocArray<Vector3>(triangles);
-    mesh.vertexNormals = allocArray<Vector3>(vertices);
-    if (triangles < mesh.triangleCount) mesh.triangleCount = 0;
-    if (vertices < mesh.vertexCount) mesh.vertexCount = mesh.triangleCount = 0;
     computeMeshNormals(model, meshIndex);
-    printf("Got Indices for mesh %i\n\n", int(meshIndex));
-    if (dropped > 0)
-        printf("Mesh %i: %u triangles with bad vertex indices dropped\n", int(meshIndex), dropped);
+    reportMeshTriangles(meshIndex, dropped);
 }
 
 // Flags, a name, the triangle count and that many triangle indices, and the material index (-1

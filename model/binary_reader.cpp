@@ -5,7 +5,6 @@
 #include "binary_sections.h"
 #include "layout_lines.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -65,12 +64,6 @@ bool readTriangles(BinaryFile& file, BinaryGeometry& geometry) {
         get8(c);
     }
     return geometry.triangles.size() == count || reportEndsEarly(file);
-}
-
-// The material's transparency, 1 opaque and 0 invisible, as a text material's is taken.
-float clampTransparency(float value) {
-    if (std::isnan(value)) return 1;
-    return value < 0 ? 0 : value > 1 ? 1 : value;
 }
 
 char* copyField(const unsigned char* field, size_t size) {
@@ -135,12 +128,6 @@ bool readSections(BinaryFile& file, Model& model) {
     return true;
 }
 
-bool holdsTriangles(const Model& model) {
-    for (unsigned i = 0; i < model.meshCount; ++i)
-        if (model.meshes[i].triangleCount > 0) return true;
-    return false;
-}
-
 } // namespace
 
 bool reportEndsEarly(BinaryFile& file) {
@@ -164,8 +151,7 @@ bool isBinaryModel(FILE* stream) {
 void readBinaryModel(FILE* stream, const char* path, Model& model) {
     std::vector<unsigned char> bytes = readWholeStream(stream);
     BinaryFile file{{bytes.data(), bytes.data() + bytes.size(), false}, path, false};
-    if (readSections(file, model) && !holdsTriangles(model))
-        printf("Model file has no triangles: %s\n", path);
+    if (readSections(file, model)) reportIfNoTriangles(model, path);
 }
 
 // The total frames, found by stepping over the sections before it; 0 for a file that ends first

@@ -45,3 +45,11 @@ const char* readHeader(ModelFile& file, Model& model);
 bool opensWithMeshes(const char* line);
 // The frames a header gives, from its first layout line.
 unsigned headerFrameCount(const char* firstLine);
+
+// What the text and the binary reader say and keep alike: each mesh's line (and how many of its
+// triangles were dropped for naming vertices it does not have), the line for a model without
+// triangles, and a material's transparency clamped to [0, 1], 1 opaque, where what is not a number
+// is opaque.
+void reportMeshTriangles(unsigned meshIndex, unsigned dropped);
+void reportIfNoTriangles(const Model& model, const char* path);
+float clampTransparency(float value);

@@ -179,7 +179,8 @@ void computeVertexNormals(Model& model, unsigned meshIndex);
 // Each corner's file normal made unit; a corner whose index is outside the mesh's normals, or
 // whose normal is zero or not finite, takes its vertex's smooth normal instead.
 void checkCornerNormals(Mesh& mesh);
-// All three for one mesh, as soon as its triangles are read.
+// The face and vertex normals allocated, and all three passes, for one mesh as soon as its
+// triangles are read.
 void computeMeshNormals(Model& model, unsigned meshIndex);
 
 // Display lists and release. Meshes that move are left out of the lists; with `seeThroughList`,

@@ -1,6 +1,6 @@
 // Smooth normals: a unit normal per triangle, then per vertex the normalised mean of the face
 // normals of the triangles that use it.
-#include "model.h"
+#include "layout_lines.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -100,7 +100,15 @@ void checkCornerNormals(Mesh& mesh) {
     free(usable);
 }
 
+// A normal array the memory cannot hold leaves the mesh without triangles (or vertices), so
+// nothing indexes past what was allocated.
 void computeMeshNormals(Model& model, unsigned meshIndex) {
+    Mesh& mesh = model.meshes[meshIndex];
+    unsigned triangles = mesh.triangleCount, vertices = mesh.vertexCount;
+    mesh.faceNormals = allocArray<Vector3>(triangles);
+    mesh.vertexNormals = allocArray<Vector3>(vertices);
+    if (triangles < mesh.triangleCount) mesh.triangleCount = 0;
+    if (vertices < mesh.vertexCount) mesh.vertexCount = mesh.triangleCount = 0;
     computeFaceNormals(model, meshIndex);
     computeVertexNormals(model, meshIndex);
     checkCornerNormals(model.meshes[meshIndex]);

@@ -55,25 +55,16 @@ void scanNormal(const char* line, Vector3& normal) {
     normal = Vector3{f[0], f[1], f[2]};
 }
 
-// The material's transparency, 1 opaque and 0 invisible; what is not a number is opaque.
+// The material's transparency; a line that is no number is opaque.
 float scanTransparency(const char* line) {
     float value = 1;
-    if (sscanf(line, "%f", &value) != 1 || std::isnan(value)) return 1;
-    return value < 0 ? 0 : value > 1 ? 1 : value;
+    return sscanf(line, "%f", &value) == 1 ? clampTransparency(value) : 1;
 }
 
 bool cornersInMesh(const Triangle& triangle, const Mesh& mesh) {
     for (int corner : triangle.corners)
         if (corner < 0 || unsigned(corner) >= mesh.vertexCount) return false;
     return true;
-}
-
-void allocateNormals(Mesh& mesh) {
-    unsigned triangles = mesh.triangleCount, vertices = mesh.vertexCount;
-    mesh.faceNormals = allocArray<Vector3>(triangles);
-    mesh.vertexNormals = allocArray<Vector3>(vertices);
-    if (triangles < mesh.triangleCount) mesh.triangleCount = 0;
-    if (vertices < mesh.vertexCount) mesh.vertexCount = mesh.triangleCount = 0;
 }
 
 // A section cut short by the end of the file keeps what was read: its count becomes that number,
@@ -87,12 +78,6 @@ void readSection(ModelFile& file, Model& model, unsigned& count, ReadElement rea
             return;
         }
     }
-}
-
-bool holdsTriangles(const Model& model) {
-    for (unsigned i = 0; i < model.meshCount; ++i)
-        if (model.meshes[i].triangleCount > 0) return true;
-    return false;
 }
 
 // The header, whose last line is the mesh count; then the meshes. A file may end right after
@@ -113,11 +98,28 @@ void readSections(ModelFile& file, Model& model) {
 
 } // namespace
 
-// A model that draws nothing says so: a file that is no model at all reads as one without
-// triangles.
 void readModel(ModelFile& file, Model& model) {
     readSections(file, model);
-    if (!holdsTriangles(model)) printf("Model file has no triangles: %s\n", file.path);
+    reportIfNoTriangles(model, file.path);
+}
+
+// A model that draws nothing says so: a file that is no model at all reads as one without
+// triangles.
+void reportIfNoTriangles(const Model& model, const char* path) {
+    for (unsigned i = 0; i < model.meshCount; ++i)
+        if (model.meshes[i].triangleCount > 0) return;
+    printf("Model file has no triangles: %s\n", path);
+}
+
+void reportMeshTriangles(unsigned meshIndex, unsigned dropped) {
+    printf("Got Indices for mesh %i\n\n", int(meshIndex));
+    if (dropped > 0)
+        printf("Mesh %i: %u triangles with bad vertex indices dropped\n", int(meshIndex), dropped);
+}
+
+float clampTransparency(float value) {
+    if (std::isnan(value)) return 1;
+    return value < 0 ? 0 : value > 1 ? 1 : value;
 }
 
 // The sections run even after the file has ended, reading nothing, so the mesh being read still
@@ -144,7 +146,6 @@ bool readMesh(ModelFile& file, Model& model, unsigned meshIndex) {
     else
         skipMeshNormals(file);
     readMeshTriangles(file, model, meshIndex);
-    allocateNormals(mesh);
     computeMeshNormals(model, meshIndex);
     return !file.ended;
 }
@@ -217,9 +218,7 @@ bool readMeshTriangles(ModelFile& file, Model& model, unsigned meshIndex) {
         }
         mesh.triangleCount = kept;
     }
-    printf("Got Indices for mesh %i\n\n", int(meshIndex));
-    if (dropped > 0)
-        printf("Mesh %i: %u triangles with bad vertex indices dropped\n", int(meshIndex), dropped);
+    reportMeshTriangles(meshIndex, dropped);
     return !file.ended;
 }
 
