@@ -106,6 +106,12 @@ const char* optionValue(int argc, char** argv, int& i, const char* name, const c
     return argv[++i];
 }
 
+// An option's value, which may be given once: a second is a usage error.
+void takeOnce(const char*& slot, const char* value) {
+    if (slot) usageError();
+    slot = value;
+}
+
 } // namespace
 
 Options parseArguments(int argc, char** argv) {
@@ -125,20 +131,16 @@ Options parseArguments(int argc, char** argv) {
             exit(0);
         }
         if (const char* value = optionValue(argc, argv, i, "--output", "-o")) {
-            if (options.output || value[0] == '\0') usageError();
-            options.output = value;
+            takeOnce(options.output, value);
+            if (value[0] == '\0') usageError();
         } else if (const char* value = optionValue(argc, argv, i, "--size", nullptr)) {
-            if (size) usageError();
-            size = value;
+            takeOnce(size, value);
         } else if (const char* value = optionValue(argc, argv, i, "--frame", nullptr)) {
-            if (frame) usageError();
-            frame = value;
+            takeOnce(frame, value);
         } else if (const char* value = optionValue(argc, argv, i, "--yaw", nullptr)) {
-            if (yaw) usageError();
-            yaw = value;
+            takeOnce(yaw, value);
         } else if (const char* value = optionValue(argc, argv, i, "--pitch", nullptr)) {
-            if (pitch) usageError();
-            pitch = value;
+            takeOnce(pitch, value);
         } else if (argument[0] == '-' || options.model) {
             usageError();
         } else {
