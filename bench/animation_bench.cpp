@@ -89,9 +89,9 @@ void BM_Pose(benchmark::State& state) {
 // The same model, framed the same, wholly in its display list: the joints not read.
 void BM_UnposedFrame(benchmark::State& state) {
     if (!showAnimated(state, kModels[state.range(0)])) return;
-    releaseAnimation(animation);
-    glDeleteLists(viewState.modelList, 1);
-    buildModelList(viewState.modelList, kModels[state.range(0)].file.c_str());
+    releaseDrawnModel(drawnModel);
+    buildModelList(drawnModel, kModels[state.range(0)].file.c_str(), false);
+    viewState.modelList = drawnModel.list;
     eachFrame(state, [](float) {
         renderFrame();
         glFinish();

@@ -1,7 +1,7 @@
 // Shared by the benchmarks: the model sizes, their folders, and a model read into memory.
 #pragma once
 
-#include "../model/model.h"
+#include "../draw/draw.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

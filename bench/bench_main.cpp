@@ -23,15 +23,9 @@ const char* enterModelFolder(int triangles) {
 }
 
 Model readModelFile(const char* path) {
-    FILE* stream = fopen(path, "r");
-    if (!stream) {
-        perror(path);
-        exit(1);
-    }
-    ModelFile file = openModelStream(stream, path);
     Model model{};
-    readModel(file, model);
-    fclose(stream);
+    if (loadModelFile(path, ReadOptions{false, loadColourMapTexture}, model) != LoadStatus::loaded)
+        exit(1);
     return model;
 }
 

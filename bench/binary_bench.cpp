@@ -22,10 +22,8 @@ bool enterBinaryFolder(benchmark::State& state) {
 }
 
 void readOnce(const char* path) {
-    FILE* stream = openModelFile(path);
     Model model{};
-    readModelStream(stream, path, true, model);
-    fclose(stream);
+    loadModelFile(path, ReadOptions{true, loadColourMapTexture}, model);
     freeModelData(model);
 }
 

@@ -1,7 +1,8 @@
 // Loading: the whole buildModelList beside the reading floor, and its phases one by one.
 #include "bench.h"
 
-#include "../model/simple_scan.h"
+#include "../model/normals.h"
+#include "../model/text/simple_scan.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,10 +11,10 @@ namespace {
 void BM_BuildModelList(benchmark::State& state) {
     const char* path = enterModelFolder(int(state.range(0)));
     for (auto _ : state) {
-        GLuint list = 0;
-        buildModelList(list, path);
+        DrawnModel drawn;
+        buildModelList(drawn, path, false);
         state.PauseTiming();
-        glDeleteLists(list, 1);
+        releaseDrawnModel(drawn);
         state.ResumeTiming();
     }
 }

@@ -3,8 +3,7 @@
 //   model_obj MODEL OUT.obj        writes OUT.obj and OUT.mtl; the colour maps stay where they are
 // The model is read by the viewer's own reader (texture creation is the tests' stand-in, so no GL
 // is needed); the normals written are the viewer's.
-#include "../model/model.h"
-#include "../tests/texture_standin.h"
+#include "../model/load.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -70,16 +69,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string model = argv[1], obj = argv[2];
-    FILE* stream = fopen(model.c_str(), "r");
-    if (!stream) {
-        perror(model.c_str());
+    if (!freopen("/dev/null", "w", stdout)) return 1;
+    Model records{};
+    if (loadModelFile(model.c_str(), ReadOptions{false, nullptr}, records) != LoadStatus::loaded) {
+        fprintf(stderr, "%s: cannot be read\n", model.c_str());
         return 1;
     }
-    if (!freopen("/dev/null", "w", stdout)) return 1;
-    ModelFile file = openModelStream(stream, model.c_str());
-    Model records{};
-    readModel(file, records);
-    fclose(stream);
     std::string folder = model.substr(0, model.rfind('/') + 1);
     std::string mtl = obj.substr(0, obj.rfind('.')) + ".mtl";
     FILE* out = create(obj);

@@ -1,6 +1,6 @@
 // Stands in for the reader's fast path at link time, so that every number line goes to sscanf:
 // the viewer with the plain reader, whose start-up is timed beside the real one.
-#include "../model/simple_scan.h"
+#include "../model/text/simple_scan.h"
 
 bool fastPathEnabled = false;
 

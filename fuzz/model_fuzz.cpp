@@ -2,8 +2,8 @@
 // (its joints, normals and transparency, and in the binary format when the bytes begin with its
 // id). Texture creation is the tests' stand-in, so no GL is needed; what the display lists would
 // index is checked here instead.
-#include "../model/animation.h"
-#include "../tests/texture_standin.h"
+#include "../animation/animation.h"
+#include "../tests/recording_loader.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -49,9 +49,9 @@ void poseAFewFrames(Animation& animation) {
 void readAs(const uint8_t* data, size_t size, bool named) {
     FILE* stream = fmemopen(const_cast<uint8_t*>(data), size, "r");
     if (!stream) return;
-    textureCalls.clear();
+    colourMapCalls.clear();
     Model model{};
-    readModelStream(stream, "fuzz.txt", named, model);
+    readModelStream(stream, "fuzz.txt", ReadOptions{named, recordColourMap}, model);
     fclose(stream);
     Animation animation{};
     if (named) takeAnimation(model, animation);
@@ -65,8 +65,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     readAs(data, size, false);
     readAs(data, size, true);
-    FILE* stream = fmemopen(const_cast<uint8_t*>(data), size, "r");
-    if (stream && isBinaryModel(stream)) binaryFrameCount(stream);
-    if (stream) fclose(stream);
     return 0;
 }

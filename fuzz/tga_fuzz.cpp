@@ -35,7 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (result == 0 && (image.pixels || image.width != 128)) abort();
         // The upload reads width x height pixels of the format: all of them must be there.
         if (result == 1) {
-            int channels = image.format == GL_RGBA ? 4 : image.format == GL_RGB ? 3 : 1;
+            int channels = image.format == PixelFormat::rgba  ? 4
+                           : image.format == PixelFormat::rgb ? 3
+                                                              : 1;
             if (int64_t(image.width) * image.height * channels > image.imageSize) abort();
             volatile unsigned char last = image.pixels[image.imageSize - 1];
             (void)last;

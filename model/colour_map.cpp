@@ -1,7 +1,6 @@
-// A material's colour map made into a GL texture, found beside the model file.
-#include "model.h"
-
-#include "../texture/texture.h"
+// Where a material's colour map is found beside the model file, and its hand-over to the loader
+// the caller passed.
+#include "reading.h"
 
 #include <cctype>
 #include <cstring>
@@ -16,13 +15,16 @@ std::string besideModel(const char* modelPath, const char* name) {
     return name[0] == '/' || !slash ? name : std::string(modelPath, slash + 1) + name;
 }
 
-void loadColourMap(const std::string& path, Material& material, bool named) {
-    material.textureId = loadTexture(path.c_str(), 1);
-    setTextureParams(GL_LINEAR, GL_LINEAR, GL_MODULATE);
-    if (named) material.mapHasAlpha = boundTextureHasAlpha();
+// A named model's map with an alpha channel makes its meshes see-through; the built-in model's
+// never do.
+void loadColourMap(const std::string& path, Material& material, const ReadOptions& options) {
+    if (!options.loadColourMap) return;
+    ColourMap map = options.loadColourMap(path.c_str());
+    material.textureId = map.texture;
+    if (options.named) material.mapHasAlpha = map.hasAlpha;
 }
 
-// A backslash separates folders here, as the texture module takes it.
+// A backslash separates folders here, as the image reader takes it.
 bool isRegularFile(std::string path) {
     for (char& c : path)
         if (c == '\\') c = '/';
@@ -38,23 +40,25 @@ const char* fileNameOf(const char* name) {
     return name;
 }
 
+bool namesNoMap(const Material& material) {
+    return !material.textureName || material.textureName[0] == '\0';
+}
+
 } // namespace
 
-// A material whose colour-map name is empty has no colour map: it is drawn in its colour alone,
-// with texture 0 bound. A named model's map with an alpha channel makes its meshes see-through.
-void createTexture(const char* modelPath, Material& material, bool named) {
-    const char* name = material.textureName;
-    if (!name || name[0] == '\0') return;
-    loadColourMap(besideModel(modelPath, name), material, named);
+// A material whose colour-map name is empty has no colour map: it is drawn in its colour alone.
+void findColourMap(const char* modelPath, Material& material, const ReadOptions& options) {
+    if (namesNoMap(material)) return;
+    loadColourMap(besideModel(modelPath, material.textureName), material, options);
 }
 
 // The modeller's binary files name a map as it lay on the author's machine: an absolute Windows
 // path, "//textures/x.gif", or a name beside the model. Where the name is not a file beside the
-// model, its file name alone is taken there, which the texture module matches ignoring case.
-void createStoredTexture(const char* modelPath, Material& material) {
+// model, its file name alone is taken there, which the image reader matches ignoring case.
+void findStoredColourMap(const char* modelPath, Material& material, const ReadOptions& options) {
+    if (namesNoMap(material)) return;
     const char* name = material.textureName;
-    if (!name || name[0] == '\0') return;
     std::string stored = besideModel(modelPath, name);
     if (!isRegularFile(stored)) stored = besideModel(modelPath, fileNameOf(name));
-    loadColourMap(stored, material, true);
+    loadColourMap(stored, material, options);
 }

@@ -1,5 +1,5 @@
 // The model's extent, from which a view is fitted to it.
-#include "model.h"
+#include "extent.h"
 
 #include <algorithm>
 #include <cmath>

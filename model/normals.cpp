@@ -1,6 +1,8 @@
 // Smooth normals: a unit normal per triangle, then per vertex the normalised mean of the face
 // normals of the triangles that use it.
-#include "layout_lines.h"
+#include "normals.h"
+
+#include "reading.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-// The model's records released once the GL holds what it draws.
+// The model's records released once what they hold has been drawn or taken.
 #include "model.h"
 
 #include <cstdio>
@@ -28,4 +28,11 @@ void freeModelData(Model& model) {
     free(model.materials);
     model.meshes = nullptr;
     model.materials = nullptr;
+}
+
+void releaseJointKeys(Joint& joint) {
+    free(joint.positionKeys);
+    free(joint.rotationKeys);
+    joint.positionKeys = joint.rotationKeys = nullptr;
+    joint.positionKeyCount = joint.rotationKeyCount = 0;
 }

@@ -1,6 +1,6 @@
 // The binary reader on files made here: the records of each file against its text twin's, the
 // meshes its groups make, files cut short or damaged, and where it finds colour maps.
-#include "../model/model.h"
+#include "../model/load.h"
 #include "fixtures.h"
 #include "model_binary.h"
 #include "read_text.h"
@@ -345,11 +345,6 @@ TEST(BinaryReader, TakesTheRateAndFramesOfTheFile) {
         // base's second position key is stored at 10/12 seconds.
         float keyRate = c.rate > 0 ? c.rate : 24;
         EXPECT_EQ(read.model.joints[0].positionKeys[1].time, float(10.0f / 12) * keyRate);
-        FILE* stream = tmpfile();
-        std::string bytes = binaryFile(model);
-        fwrite(bytes.data(), 1, bytes.size(), stream);
-        EXPECT_EQ(binaryFrameCount(stream), c.frameCount);
-        fclose(stream);
     }
 }
 
@@ -384,13 +379,13 @@ TEST(BinaryReader, FindsColourMapsByTheirStoredNameOrTheirFileName) {
         model.materials[0].colourMap = c.stored;
         std::string path = dir.write("model.ms3d", binaryFile(model));
         ReadModel read(readFile(path), path.c_str());
-        ASSERT_EQ(textureCalls.size(), 1u);
-        EXPECT_EQ(textureCalls[0].path, c.opened);
+        ASSERT_EQ(colourMapCalls.size(), 1u);
+        EXPECT_EQ(colourMapCalls[0], c.opened);
         EXPECT_STREQ(read.model.materials[0].textureName, c.stored.c_str());
     }
     BinaryFixture plain = binaryOf({triangleMesh(0)}, {hullMaterial()});
     plain.materials[0].colourMap = "";
     ReadModel none(binaryFile(plain));
-    EXPECT_TRUE(textureCalls.empty());
+    EXPECT_TRUE(colourMapCalls.empty());
     EXPECT_EQ(none.model.materials[0].textureId, 0u);
 }

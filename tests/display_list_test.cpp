@@ -1,5 +1,5 @@
 // The compiled model under a real GL context: what the list draws, binds and releases.
-#include "../model/model.h"
+#include "../draw/draw.h"
 #include "../viewer/viewer.h"
 #include "gl_helpers.h"
 #include "model_text.h"

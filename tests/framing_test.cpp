@@ -99,13 +99,11 @@ TEST(Framing, CentresTheBoxAndScalesTheViewToItsBoundingSphere) {
 
 // The built-in view was made for the sample, and framing it changes the view only a little.
 TEST(Framing, FramesTheSampleAboutAsTheBuiltInViewShowsIt) {
-    FILE* stream = fopen(BRONTAVEL_SOURCE "/assets/enterprise.txt", "r");
-    ASSERT_NE(stream, nullptr);
-    ModelFile file = openModelStream(stream, "enterprise.txt");
     Model model{};
     testing::internal::CaptureStdout();
-    readModel(file, model);
-    fclose(stream);
+    ASSERT_EQ(loadModelFile(BRONTAVEL_SOURCE "/assets/enterprise.txt", ReadOptions{false, nullptr},
+                            model),
+              LoadStatus::loaded);
     ModelExtent extent = computeExtent(model);
     Framing framing = frameModel(extent);
     EXPECT_GT(framing.scale, 0.8f);

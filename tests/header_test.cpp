@@ -61,7 +61,7 @@ TEST(HeaderForms, EachReadsAsItsHeadedTwinWithTheFramesItsRuleGives) {
             expectSameRecords(form, headed);
             EXPECT_EQ(form.model.meshCount, 2u);
             EXPECT_EQ(form.model.jointCount, named && c.joints ? 1u : 0u);
-            EXPECT_EQ(form.model.frameCount, named ? c.frames : 0u);
+            EXPECT_EQ(form.model.frameCount, c.frames) << "--frame is checked against them";
         }
     }
 }

@@ -1,6 +1,6 @@
 // The joints read from files made here, as the reader reads them for a named model: the records,
 // the damaged blocks it leaves at rest, and the meshes that move with them.
-#include "../model/animation.h"
+#include "../animation/animation.h"
 #include "model_text.h"
 #include "read_text.h"
 
@@ -77,11 +77,12 @@ TEST(Joints, AreReadWithTheirKeysAndTheJointsTheVerticesFollow) {
     EXPECT_EQ(read.console.find("Joint"), std::string::npos);
 }
 
-// Without a named model the joints are passed over as they always were.
+// Without a named model the joints are passed over as they always were; its frames are kept, as
+// --frame is checked against them.
 TEST(Joints, AreNotReadUnlessAskedFor) {
     ReadJoints read(barText(), false);
     EXPECT_EQ(read.model.jointCount, 0u);
-    EXPECT_EQ(read.model.frameCount, 0u);
+    EXPECT_EQ(read.model.frameCount, 30u);
     EXPECT_EQ(read.model.meshes[0].vertexJoints, nullptr);
 }
 

@@ -1,12 +1,13 @@
 // The model reader on files made here: the layout walk, its console lines, and damaged files.
-#include "../model/model.h"
-#include "../model/simple_scan.h"
+#include "../model/load.h"
+#include "../model/text/layout_lines.h"
+#include "../model/text/simple_scan.h"
 #include "exporter_files.h"
 #include "fixtures.h"
 #include "model_text.h"
 #include "read_text.h"
+#include "recording_loader.h"
 #include "same_records.h"
-#include "texture_standin.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -147,9 +148,8 @@ TEST(ModelReader, WalksTheLayoutMeshByMeshThenMaterials) {
     EXPECT_EQ(material.emissive[0], 0.4f);
     EXPECT_STREQ(material.textureName, "hull.tga");
     EXPECT_EQ(material.textureId, 101u);
-    ASSERT_EQ(textureCalls.size(), 1u);
-    EXPECT_EQ(textureCalls[0].path, "hull.tga");
-    EXPECT_EQ(textureCalls[0].flags, 1u);
+    ASSERT_EQ(colourMapCalls.size(), 1u);
+    EXPECT_EQ(colourMapCalls[0], "hull.tga");
 }
 
 // The number lines' fast path is only a quicker way to the same records: the sample and the real
@@ -362,7 +362,7 @@ TEST(ModelReader, AFileThatEndsEarlyKeepsWhatWasRead) {
     ASSERT_EQ(beforeColourMap.model.materialCount, 1u);
     EXPECT_EQ(beforeColourMap.model.materials[0].emissive[2], 0.6f);
     EXPECT_EQ(beforeColourMap.model.materials[0].textureId, 0u);
-    EXPECT_TRUE(textureCalls.empty());
+    EXPECT_TRUE(colourMapCalls.empty());
 
     ReadModel afterColourMap(cutAfter(kMaterialBlockLine + 7));
     EXPECT_EQ(afterColourMap.model.materials[0].textureId, 101u);
@@ -452,10 +452,10 @@ TEST(ModelReader, FindsColourMapsBesideTheModel) {
     materials[1].colourMap = "tex\\b.png";
     materials[2].colourMap = "/maps/c.tga";
     ReadModel read(modelText({triangleMesh(0)}, materials), "/home/me/models/ship.txt");
-    ASSERT_EQ(textureCalls.size(), 3u);
-    EXPECT_EQ(textureCalls[0].path, "/home/me/models/hull.tga");
-    EXPECT_EQ(textureCalls[1].path, "/home/me/models/tex\\b.png");
-    EXPECT_EQ(textureCalls[2].path, "/maps/c.tga");
+    ASSERT_EQ(colourMapCalls.size(), 3u);
+    EXPECT_EQ(colourMapCalls[0], "/home/me/models/hull.tga");
+    EXPECT_EQ(colourMapCalls[1], "/home/me/models/tex\\b.png");
+    EXPECT_EQ(colourMapCalls[2], "/maps/c.tga");
     EXPECT_STREQ(read.model.materials[0].textureName, "hull.tga");
 }
 
@@ -465,7 +465,7 @@ TEST(ModelReader, AnEmptyColourMapNameMeansNoTexture) {
     plain.colourMap = "";
     ReadModel read(modelText({triangleMesh(0)}, {plain}));
     EXPECT_EQ(read.console, "Got Indices for mesh 0\n\n\n");
-    EXPECT_TRUE(textureCalls.empty());
+    EXPECT_TRUE(colourMapCalls.empty());
     EXPECT_EQ(read.model.materials[0].textureId, 0u);
     EXPECT_EQ(read.model.materials[0].diffuse[2], 0.3f);
 }

@@ -104,13 +104,44 @@ TEST(NamedLook, TransparencyIsClampedAndWhatIsNotANumberIsOpaque) {
     } cases[] = {{"1.000000", 1}, {"0.250000", 0.25f}, {"0", 0},   {"-0.5", 0},
                  {"7", 1},        {"nan", 1},          {"inf", 1}, {"-inf", 0},
                  {"opaque", 1},   {"  0.5 1", 0.5f}};
+    // A second mesh in an opaque material keeps the first's transparency from being every one.
+    FixtureMesh opaqueMesh = foldMesh();
+    opaqueMesh.materialIndex = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         FixtureMaterial material;
         material.transparency = c.line;
-        ReadText read(modelText({foldMesh()}, {material}), true);
-        ASSERT_EQ(read.model.materialCount, 1u);
+        ReadText read(modelText({foldMesh(), opaqueMesh}, {material, FixtureMaterial{}}), true);
+        ASSERT_EQ(read.model.materialCount, 2u);
         EXPECT_EQ(read.model.materials[0].transparency, c.transparency);
+    }
+}
+
+// Some games write transparency 0 for every material, meaning "not set": when every material the
+// meshes use is 0, they are all drawn opaque. Any other mix keeps what the file says, and a
+// material no mesh uses plays no part.
+TEST(NamedLook, TransparencyZeroOnEveryMaterialInUseMeansOpaque) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> transparencies; // of materials 0, 1, 2; meshes use 0 and 1
+        std::vector<float> read;
+    } cases[] = {
+        {"every one 0", {"0", "0", "0"}, {1, 1, 0}},
+        {"one of them not 0", {"0", "0.5", "0"}, {0, 0.5f, 0}},
+        {"an unused one not 0", {"0", "0", "1"}, {1, 1, 1}},
+        {"every one below 0", {"-1", "0", "0.2"}, {1, 1, 0.2f}},
+    };
+    FixtureMesh second = foldMesh();
+    second.materialIndex = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<FixtureMaterial> materials(3);
+        for (size_t m = 0; m < 3; ++m)
+            materials[m].transparency = c.transparencies[m];
+        ReadText read(modelText({foldMesh(), second}, materials), true);
+        ASSERT_EQ(read.model.materialCount, 3u);
+        for (unsigned m = 0; m < 3; ++m)
+            EXPECT_EQ(read.model.materials[m].transparency, c.read[m]) << "material " << m;
     }
 }
 

@@ -1,5 +1,5 @@
 // Normal generation: the worked examples, and bit-for-bit agreement with the plain nested scan.
-#include "../model/model.h"
+#include "../model/normals.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // binary).
 #pragma once
 
-#include "../model/model.h"
-#include "texture_standin.h"
+#include "../model/load.h"
+#include "recording_loader.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -15,12 +15,12 @@ struct ReadText {
     Model model{};
     std::string console;
     explicit ReadText(const std::string& text, bool named = false, const char* path = "test.txt") {
-        textureCalls.clear();
+        colourMapCalls.clear();
         FILE* stream = tmpfile();
         fwrite(text.data(), 1, text.size(), stream);
         rewind(stream);
         testing::internal::CaptureStdout();
-        readModelStream(stream, path, named, model);
+        readModelStream(stream, path, ReadOptions{named, recordColourMap}, model);
         console = testing::internal::GetCapturedStdout();
         fclose(stream);
     }

@@ -1,7 +1,7 @@
 // The check shared by the fast-path test and its fuzz target.
 #pragma once
 
-#include "../model/simple_scan.h"
+#include "../model/text/simple_scan.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // The reader's fast path against sscanf itself: whenever the fast path takes a line, sscanf with
 // the reader's format must convert every field and store the very same bits.
-#include "../model/simple_scan.h"
+#include "../model/text/simple_scan.h"
 #include "exporter_files.h"
 #include "scan_check.h"
 

@@ -1,6 +1,6 @@
 // The joints' arithmetic on small made-up skeletons, worked out by hand: rest and animated
 // transforms, key interpolation, and the vertices and normals they move.
-#include "../model/animation.h"
+#include "../animation/animation.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

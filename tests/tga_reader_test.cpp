@@ -2,7 +2,6 @@
 #include "../texture/tga.h"
 #include "fixtures.h"
 #include "gif_writer.h"
-#include "tga_standin.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -17,7 +16,6 @@ struct Read {
     TgaImage image{};
     std::string console;
     Read(const std::string& path, unsigned flags = 1) {
-        uploadedChecker.clear();
         testing::internal::CaptureStdout();
         result = readTga(path.c_str(), image, flags);
         console = testing::internal::GetCapturedStdout();
@@ -61,7 +59,7 @@ struct Accepted {
     const char* name;
     std::string file;
     unsigned flags;
-    GLenum format;
+    PixelFormat format;
     std::string pixels;
 };
 
@@ -70,32 +68,32 @@ struct Accepted {
 TEST(TgaReader, AcceptsTrueColourAndGreyscaleInGlChannelOrder) {
     const Accepted cases[] = {
         {"24-bit raw", makeTga(2, 24, 2, 1, bytesOf({0x10, 0x20, 0x30, 0x40, 0x50, 0x60})), 1,
-         GL_RGB, bytesOf({0x30, 0x20, 0x10, 0x60, 0x50, 0x40})},
-        {"32-bit raw", makeTga(2, 32, 1, 1, bytesOf({1, 2, 3, 4})), 1, GL_RGBA,
+         PixelFormat::rgb, bytesOf({0x30, 0x20, 0x10, 0x60, 0x50, 0x40})},
+        {"32-bit raw", makeTga(2, 32, 1, 1, bytesOf({1, 2, 3, 4})), 1, PixelFormat::rgba,
          bytesOf({3, 2, 1, 4})},
-        {"24-bit short", makeTga(2, 24, 2, 1, bytesOf({0x10, 0x20, 0x30})), 1, GL_RGB,
+        {"24-bit short", makeTga(2, 24, 2, 1, bytesOf({0x10, 0x20, 0x30})), 1, PixelFormat::rgb,
          bytesOf({0x30, 0x20, 0x10, 0, 0, 0})},
-        {"32-bit run", makeTga(10, 32, 2, 1, bytesOf({0x81, 1, 2, 3, 4})), 1, GL_RGBA,
+        {"32-bit run", makeTga(10, 32, 2, 1, bytesOf({0x81, 1, 2, 3, 4})), 1, PixelFormat::rgba,
          bytesOf({3, 2, 1, 4, 3, 2, 1, 4})},
-        {"24-bit raw packet", makeTga(10, 24, 2, 1, bytesOf({0x01, 1, 2, 3, 4, 5, 6})), 1, GL_RGB,
-         bytesOf({3, 2, 1, 6, 5, 4})},
+        {"24-bit raw packet", makeTga(10, 24, 2, 1, bytesOf({0x01, 1, 2, 3, 4, 5, 6})), 1,
+         PixelFormat::rgb, bytesOf({3, 2, 1, 6, 5, 4})},
         {"packets cross rows", makeTga(10, 24, 2, 2, bytesOf({0x82, 1, 2, 3, 0x00, 4, 5, 6})), 1,
-         GL_RGB, bytesOf({3, 2, 1, 3, 2, 1, 3, 2, 1, 6, 5, 4})},
-        {"run cut at the image end", makeTga(10, 24, 1, 1, bytesOf({0xFF, 1, 2, 3})), 1, GL_RGB,
-         bytesOf({3, 2, 1})},
+         PixelFormat::rgb, bytesOf({3, 2, 1, 3, 2, 1, 3, 2, 1, 6, 5, 4})},
+        {"run cut at the image end", makeTga(10, 24, 1, 1, bytesOf({0xFF, 1, 2, 3})), 1,
+         PixelFormat::rgb, bytesOf({3, 2, 1})},
         {"raw packet cut at the image end",
-         makeTga(10, 24, 1, 1, bytesOf({0x02, 1, 2, 3, 4, 5, 6, 7, 8, 9})), 1, GL_RGB,
+         makeTga(10, 24, 1, 1, bytesOf({0x02, 1, 2, 3, 4, 5, 6, 7, 8, 9})), 1, PixelFormat::rgb,
          bytesOf({3, 2, 1})},
         {"run-length data ends early", makeTga(10, 32, 3, 1, bytesOf({0x00, 1, 2, 3, 4, 0x81, 9})),
-         1, GL_RGBA, bytesOf({3, 2, 1, 4, 0, 0, 0, 0, 0, 0, 0, 0})},
+         1, PixelFormat::rgba, bytesOf({3, 2, 1, 4, 0, 0, 0, 0, 0, 0, 0, 0})},
         {"raw packet ends inside a pixel", makeTga(10, 24, 2, 1, bytesOf({0x01, 1, 2, 3, 4, 5})), 1,
-         GL_RGB, bytesOf({3, 2, 1, 0, 0, 0})},
-        {"greyscale as alpha", makeTga(3, 8, 2, 1, bytesOf({7, 9})), TEX_ALPHA, GL_ALPHA,
+         PixelFormat::rgb, bytesOf({3, 2, 1, 0, 0, 0})},
+        {"greyscale as alpha", makeTga(3, 8, 2, 1, bytesOf({7, 9})), TEX_ALPHA, PixelFormat::alpha,
          bytesOf({7, 9})},
         {"luminance wins over alpha", makeTga(3, 8, 2, 1, bytesOf({7, 9})),
-         TEX_ALPHA | TEX_LUMINANCE, GL_LUMINANCE, bytesOf({7, 9})},
-        {"ID field skipped", makeTga(2, 24, 1, 1, "abc" + bytesOf({1, 2, 3}), 3), 1, GL_RGB,
-         bytesOf({3, 2, 1})},
+         TEX_ALPHA | TEX_LUMINANCE, PixelFormat::luminance, bytesOf({7, 9})},
+        {"ID field skipped", makeTga(2, 24, 1, 1, "abc" + bytesOf({1, 2, 3}), 3), 1,
+         PixelFormat::rgb, bytesOf({3, 2, 1})},
     };
     for (const Accepted& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,23 +120,23 @@ TEST(TgaReader, DecodesAGifsFirstFrameWithAlphaOnlyForATransparentColour) {
     const struct {
         const char* name;
         std::string file;
-        GLenum format;
+        PixelFormat format;
         std::string pixels;
     } cases[] = {
-        {"opaque", makeGif(3, 2, kGifPalette, kGifIndices), GL_RGB,
+        {"opaque", makeGif(3, 2, kGifPalette, kGifIndices), PixelFormat::rgb,
          gifPixels(kGifPalette, kGifIndices, 3)},
-        {"GIF87a", gifHeader(3, 2, kGifPalette, "GIF87a") + frame + ';', GL_RGB,
+        {"GIF87a", gifHeader(3, 2, kGifPalette, "GIF87a") + frame + ';', PixelFormat::rgb,
          gifPixels(kGifPalette, kGifIndices, 3)},
-        {"transparent colour", makeGif(3, 2, kGifPalette, kGifIndices, 1), GL_RGBA,
+        {"transparent colour", makeGif(3, 2, kGifPalette, kGifIndices, 1), PixelFormat::rgba,
          gifPixels(kGifPalette, kGifIndices, 4, 1)},
-        {"control block without transparency", screen + control + frame + ';', GL_RGB,
+        {"control block without transparency", screen + control + frame + ';', PixelFormat::rgb,
          gifPixels(kGifPalette, kGifIndices, 3)},
-        {"first frame only", screen + frame + gifTransparency(0) + otherFrame + ';', GL_RGB,
-         gifPixels(kGifPalette, kGifIndices, 3)},
-        {"256 colours in 9-bit codes", makeGif(16, 16, manyColours, everyIndex), GL_RGB,
+        {"first frame only", screen + frame + gifTransparency(0) + otherFrame + ';',
+         PixelFormat::rgb, gifPixels(kGifPalette, kGifIndices, 3)},
+        {"256 colours in 9-bit codes", makeGif(16, 16, manyColours, everyIndex), PixelFormat::rgb,
          gifPixels(manyColours, everyIndex, 3)},
         {"16384 wide, one pixel drawn",
-         gifHeader(16384, 1, kGifPalette) + gifFrame(1, 1, "\3") + ';', GL_RGB,
+         gifHeader(16384, 1, kGifPalette) + gifFrame(1, 1, "\3") + ';', PixelFormat::rgb,
          gifPixels(kGifPalette, "\3", 3) + std::string(3 * 16383, '\0')},
     };
     for (const auto& c : cases) {
@@ -204,10 +202,9 @@ TEST(TgaReader, RefusesWithItsMessageAndTheCheckerboard) {
         Read read(path, c.flags);
         EXPECT_EQ(read.result, 0);
         EXPECT_EQ(read.console, std::string(c.message) + " - " + path + "\n");
-        EXPECT_EQ(read.image.pixels, nullptr);
         EXPECT_EQ(read.image.width, 128);
         EXPECT_EQ(read.image.imageType, 3);
-        EXPECT_EQ(uploadedChecker.size(), 128u * 128u);
+        EXPECT_EQ(read.pixels().size(), 128u * 128u) << "the checkerboard's own pixels";
     }
 }
 
@@ -265,14 +262,15 @@ TEST(TgaReader, CheckerboardHas16PixelSquaresWhiteFirst) {
     makeCheckerImage(image);
     EXPECT_EQ(image.imageSize, 16384);
     EXPECT_EQ(image.bytesPerPixel, 1);
-    ASSERT_EQ(uploadedChecker.size(), 16384u);
-    auto at = [](int row, int column) { return uploadedChecker[row * 128 + column]; };
+    ASSERT_NE(image.pixels, nullptr);
+    auto at = [&](int row, int column) { return image.pixels[row * 128 + column]; };
     EXPECT_EQ(at(0, 0), 255);
     EXPECT_EQ(at(0, 15), 255);
     EXPECT_EQ(at(0, 16), 0);
     EXPECT_EQ(at(16, 0), 0);
     EXPECT_EQ(at(16, 16), 255);
     EXPECT_EQ(at(127, 127), 255);
+    releaseImage(image);
 }
 
 // Every truncation of a run-length and of a raw file reads without fault, and every byte is

@@ -60,7 +60,7 @@ const char* decodeWithStb(FILE* file, TgaImage& image) {
     image.bitsPerPixel = uint8_t(8 * wanted);
     image.bytesPerPixel = wanted;
     image.imageSize = width * height * wanted;
-    image.format = wanted == 4 ? GL_RGBA : GL_RGB;
+    image.format = wanted == 4 ? PixelFormat::rgba : PixelFormat::rgb;
     image.pixels = pixels;
     return nullptr;
 }

@@ -1,4 +1,5 @@
-// Texture creation: a TGA file becomes a GL texture object, mipmapped unless asked otherwise.
+// Texture creation: a colour-map file becomes a GL texture object, mipmapped unless asked
+// otherwise.
 #include "texture.h"
 
 #include "tga.h"
@@ -8,7 +9,32 @@
 #include <cstdio>
 #include <cstring>
 
+bool compressionAvailable = true;
+
 namespace {
+
+GLenum glFormat(PixelFormat format) {
+    switch (format) {
+    case PixelFormat::rgb:
+        return GL_RGB;
+    case PixelFormat::rgba:
+        return GL_RGBA;
+    case PixelFormat::luminance:
+        return GL_LUMINANCE;
+    case PixelFormat::alpha:
+        return GL_ALPHA;
+    default:
+        return 0;
+    }
+}
+
+// Rows are packed in the file: the GL's default unpack alignment of 4 would read past the buffer.
+void uploadCheckerImage(const TgaImage& image) {
+    if (!image.pixels) return;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE4, image.width, image.height, 0, GL_LUMINANCE,
+                 GL_UNSIGNED_BYTE, image.pixels);
+}
 
 bool contextOffersCompression() {
     int major = 0, minor = 0;
@@ -71,35 +97,34 @@ void queryCompressionSupport() {
     if (!upload || !readBack) compressionAvailable = false;
 }
 
-// Rows are packed in the file: the GL's default unpack alignment of 4 would read past the buffer.
-void uploadCheckerImage(const TgaImage& image, const unsigned char* luminance) {
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE4, image.width, image.height, 0, GL_LUMINANCE,
-                 GL_UNSIGNED_BYTE, luminance);
-}
-
-// The new name is bound before the file is read, so a refused file's checkerboard lands in this
-// material's own texture, and nothing more is uploaded over it.
+// A refused file's checkerboard lands in this material's own new texture, uploaded as the
+// fallback it is rather than as the image asked for.
 GLuint loadTexture(const char* path, unsigned flags) {
+    queryCompressionSupport();
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     TgaImage image{};
-    if (readTga(path, image, flags)) uploadTexture(image, flags);
+    if (readTga(path, image, flags))
+        uploadTexture(image, flags);
+    else
+        uploadCheckerImage(image);
     releaseImage(image);
     return name;
 }
 
 void uploadTexture(const TgaImage& image, unsigned flags) {
-    GLenum internal = image.format;
-    if (flags & TEX_4BIT) internal = fourBitFormat(image.format);
-    if ((flags & TEX_COMPRESSED) && compressionAvailable) internal = compressedFormat(image.format);
+    GLenum format = glFormat(image.format);
+    if (format == 0 || !image.pixels) return;
+    GLenum internal = format;
+    if (flags & TEX_4BIT) internal = fourBitFormat(format);
+    if ((flags & TEX_COMPRESSED) && compressionAvailable) internal = compressedFormat(format);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (flags & TEX_NO_MIPMAPS)
-        glTexImage2D(GL_TEXTURE_2D, 0, GLint(internal), image.width, image.height, 0, image.format,
+        glTexImage2D(GL_TEXTURE_2D, 0, GLint(internal), image.width, image.height, 0, format,
                      GL_UNSIGNED_BYTE, image.pixels);
     else
-        gluBuild2DMipmaps(GL_TEXTURE_2D, GLint(internal), image.width, image.height, image.format,
+        gluBuild2DMipmaps(GL_TEXTURE_2D, GLint(internal), image.width, image.height, format,
                           GL_UNSIGNED_BYTE, image.pixels);
 }
 

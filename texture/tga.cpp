@@ -10,8 +10,6 @@
 #include <cstring>
 #include <utility>
 
-bool compressionAvailable = true;
-
 namespace {
 
 constexpr char kFileNotFound[] = "File not found";
@@ -52,17 +50,17 @@ const char* chooseFormat(TgaImage& image, unsigned flags) {
     case 2:
     case 10:
         if (image.bitsPerPixel == 24)
-            image.format = GL_RGB;
+            image.format = PixelFormat::rgb;
         else if (image.bitsPerPixel == 32)
-            image.format = GL_RGBA;
+            image.format = PixelFormat::rgba;
         else
             return image.imageType == 2 ? kRgbDepth : kRleDepth;
         return nullptr;
     case 3:
         if (flags & TEX_LUMINANCE)
-            image.format = GL_LUMINANCE;
+            image.format = PixelFormat::luminance;
         else if (flags & TEX_ALPHA)
-            image.format = GL_ALPHA;
+            image.format = PixelFormat::alpha;
         else
             return kGreyscaleUse;
         return nullptr;
@@ -131,7 +129,6 @@ const char* readTgaImage(FILE* file, TgaImage& image, unsigned flags) {
 
 // The dispatcher: a file in one of stb_image's formats goes to it, any other is read as a TGA.
 int readTga(const char* path, TgaImage& image, unsigned flags) {
-    queryCompressionSupport();
     FILE* file = openImageFile(path);
     if (!file) {
         reportTgaError(kFileNotFound, path, nullptr, image);
@@ -231,7 +228,8 @@ void reportTgaError(const char* message, const char* path, FILE* file, TgaImage&
     makeCheckerImage(image);
 }
 
-// 128 x 128 luminance, squares of 16 pixels, white at the first pixel.
+// 128 x 128 luminance, squares of 16 pixels, white at the first pixel. Without memory for it the
+// image keeps the fallback geometry and no pixels, which the upload passes over.
 void makeCheckerImage(TgaImage& image) {
     constexpr int kSide = 128, kSquareBit = 16;
     image.imageType = 3;
@@ -239,11 +237,11 @@ void makeCheckerImage(TgaImage& image) {
     image.bitsPerPixel = 8;
     image.bytesPerPixel = 1;
     image.imageSize = image.width * image.height * image.bytesPerPixel;
-    static unsigned char checker[kSide * kSide];
+    image.pixels = static_cast<unsigned char*>(malloc(size_t(image.imageSize)));
+    if (!image.pixels) return;
     for (int r = 0; r < kSide; ++r)
         for (int c = 0; c < kSide; ++c)
-            checker[r * kSide + c] = ((r ^ c) & kSquareBit) ? 0 : 255;
-    uploadCheckerImage(image, checker);
+            image.pixels[r * kSide + c] = ((r ^ c) & kSquareBit) ? 0 : 255;
 }
 
 unsigned char* allocZeroed(TgaDescription description) {

@@ -1,8 +1,8 @@
-// TGA images in memory: the reader, its option flags and the checkerboard that replaces a refused
-// file.
+// Colour-map images in memory: the reader (TGA, and stb_image's formats), its option flags and the
+// checkerboard that replaces a refused file. Decoding knows no GL: an image is bytes and a layout,
+// and texture creation hands it to the GL.
 #pragma once
 
-#include <GL/gl.h>
 #include <cstdint>
 #include <cstdio>
 
@@ -12,8 +12,9 @@ constexpr unsigned TEX_NO_MIPMAPS = 0x10000;
 constexpr unsigned TEX_4BIT = 0x100000;
 constexpr unsigned TEX_COMPRESSED = 0x1000000;
 
-// Cleared when the GL lacks the compressed-texture entry points; never set again.
-extern bool compressionAvailable;
+// How an image's pixels are laid out: three bytes red, green, blue; four with alpha; or one byte
+// of luminance or of alpha. `none` for an image of a type no format was chosen for.
+enum class PixelFormat { none, rgb, rgba, luminance, alpha };
 
 // Everything about an image but its pixels: the 18-byte header and what follows from it.
 struct TgaDescription {
@@ -31,10 +32,11 @@ struct TgaDescription {
     uint8_t descriptor;
     int32_t bytesPerPixel;
     int32_t imageSize;
-    GLenum format;
+    PixelFormat format;
 };
 
-// Pixels in GL channel order, rows in file order; owned, released by releaseImage.
+// Pixels in GL channel order, rows in file order; owned, released by releaseImage. After a refusal
+// they are the checkerboard's: 128 x 128 luminance.
 struct TgaImage : TgaDescription {
     unsigned char* pixels;
 };
@@ -49,7 +51,3 @@ void releaseImage(TgaImage& image);
 void reportTgaError(const char* message, const char* path, FILE* file, TgaImage& image);
 void makeCheckerImage(TgaImage& image);
 unsigned char* allocZeroed(TgaDescription description);
-
-// The reader's two calls into the GL, made by texture creation.
-void queryCompressionSupport();
-void uploadCheckerImage(const TgaImage& image, const unsigned char* luminance);

@@ -45,11 +45,6 @@ constexpr char kUsage[] =
 
 constexpr int kSmallestPicture = 16, kLargestPicture = 4096;
 
-[[noreturn]] void usageError() {
-    fputs(kUsage, stderr);
-    exit(2);
-}
-
 // Only a regular file is read: a folder is no model, and a FIFO or a device could block start-up.
 bool isModelFile(const char* path) {
     int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -69,28 +64,24 @@ int pictureSide(const char* text) {
     return int(side);
 }
 
-// A frame of the model's animation: a number from 1 to the frames its header gives. A model that
-// cannot be read is not checked here: the missing-model line comes first.
-float animationFrame(const char* text, const char* model, bool named) {
-    char* end = nullptr;
-    double frame = strtod(text, &end);
-    if (end == text || *end != '\0' || !(frame >= 1 && frame <= 1e9)) usageError();
-    unsigned frames = 0;
-    if (readFrameCount(model, frames, named) && frame > (frames > 1 ? frames : 1)) usageError();
-    return float(frame);
-}
-
-// An angle of the start view in degrees: a sign, digits and a decimal point, and no more (no
-// exponent, no hexadecimal, no infinity), held as its nearest float, as the view holds a drag.
-float viewAngle(const char* text) {
+// A decimal number: a sign, digits and a decimal point, and no more (no exponent, no hexadecimal,
+// no infinity), held as its nearest float, as the view holds a drag.
+float decimalNumber(const char* text) {
     constexpr char kDigits[] = "0123456789";
     const char* p = text + (text[0] == '-' || text[0] == '+');
     size_t whole = strspn(p, kDigits), fraction = 0;
     p += whole;
     if (*p == '.') p += 1 + (fraction = strspn(p + 1, kDigits));
-    float angle = strtof(text, nullptr);
-    if (whole + fraction == 0 || *p != '\0' || !std::isfinite(angle)) usageError();
-    return angle;
+    float value = strtof(text, nullptr);
+    if (whole + fraction == 0 || *p != '\0' || !std::isfinite(value)) usageError();
+    return value;
+}
+
+// A frame of the model's animation, from 1; that the model has it is known once it is read.
+float animationFrame(const char* text) {
+    float frame = decimalNumber(text);
+    if (!(frame >= 1 && frame <= 1e9f)) usageError();
+    return frame;
 }
 
 // The value of an option given as "--name VALUE", "-n VALUE" or "--name=VALUE", or null when
@@ -113,6 +104,16 @@ void takeOnce(const char*& slot, const char* value) {
 }
 
 } // namespace
+
+void usageError() {
+    fputs(kUsage, stderr);
+    exit(2);
+}
+
+void checkFrame(const Options& options) {
+    unsigned frames = drawnModel.frameCount;
+    if (options.frame > (frames > 1 ? frames : 1)) usageError();
+}
 
 Options parseArguments(int argc, char** argv) {
     Options options;
@@ -149,14 +150,12 @@ Options parseArguments(int argc, char** argv) {
     }
     if (size && !options.output) usageError();
     if (size) options.pictureSide = pictureSide(size);
-    if (yaw) options.yawDeg = viewAngle(yaw);
-    if (pitch) options.pitchDeg = viewAngle(pitch);
+    if (yaw) options.yawDeg = decimalNumber(yaw);
+    if (pitch) options.pitchDeg = decimalNumber(pitch);
     if (options.model && !isModelFile(options.model)) {
         printf("File Not Found : %s\n", options.model);
         exit(1);
     }
-    if (frame)
-        options.frame = animationFrame(frame, options.model ? options.model : "enterprise.txt",
-                                       options.model != nullptr);
+    if (frame) options.frame = animationFrame(frame);
     return options;
 }

@@ -1,13 +1,13 @@
 // Start-up GL state, the frame and the projection.
 #include "viewer.h"
 
-#include "../model/model.h"
-
 #include <GL/glu.h>
 #include <cmath>
+#include <cstdlib>
 
 ViewState viewState;
-Animation animation{};
+DrawnModel drawnModel;
+Animation& animation = drawnModel.animation;
 
 namespace {
 
@@ -25,28 +25,25 @@ void placeLight() {
     glLightfv(GL_LIGHT0, GL_POSITION, position);
 }
 
-// A model loaded before (the tests load many) leaves no animation behind.
+// A model loaded before (the tests load many) leaves nothing behind in the GL.
 void loadModel(const char* modelPath) {
-    releaseAnimation(animation);
-    viewState.seeThroughList = 0;
-    if (!modelPath) {
-        buildModelList(viewState.modelList, "enterprise.txt");
-        return;
-    }
-    NamedModel named{{}, 0, &animation};
-    buildModelList(viewState.modelList, modelPath, &named);
-    viewState.seeThroughList = named.seeThroughList;
-    viewState.framing = frameModel(named.extent);
+    releaseDrawnModel(drawnModel);
+    const char* path = modelPath ? modelPath : "enterprise.txt";
+    if (buildModelList(drawnModel, path, modelPath != nullptr) != LoadStatus::loaded) exit(1);
+    viewState.modelList = drawnModel.list;
+    viewState.seeThroughList = drawnModel.seeThroughList;
+    if (!modelPath) return;
+    viewState.framing = frameModel(drawnModel.extent);
     viewState.zoomZ = -kCameraDistance * viewState.framing.scale;
 }
 
 // After every opaque mesh: the see-through ones of the list, then those that move, unsorted.
 void drawSeeThrough() {
-    bool moving = holdsSeeThrough(animation);
+    bool moving = holdsSeeThrough(drawnModel);
     if (viewState.seeThroughList == 0 && !moving) return;
     beginSeeThrough();
     if (viewState.seeThroughList != 0) glCallList(viewState.seeThroughList);
-    if (moving) drawAnimation(animation, true);
+    if (moving) drawAnimation(drawnModel, true);
     endSeeThrough();
 }
 
@@ -106,7 +103,7 @@ void renderFrame() {
     glCallList(viewState.modelList);
     if (animation.meshCount > 0) {
         poseAnimation(animation, viewState.frame);
-        drawAnimation(animation, false);
+        drawAnimation(drawnModel, false);
     }
     drawSeeThrough();
     glPopMatrix();

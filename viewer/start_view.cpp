@@ -16,6 +16,7 @@ float lessThanATurn(float degrees) {
 } // namespace
 
 void startView(const Options& options) {
+    checkFrame(options);
     viewState.yawDeg = lessThanATurn(viewState.yawDeg + options.yawDeg);
     viewState.pitchDeg = lessThanATurn(viewState.pitchDeg + options.pitchDeg);
     // A pose asked for is where the animation starts, paused.

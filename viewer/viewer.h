@@ -1,7 +1,7 @@
 // The viewer shell: its process-wide view state, start-up, frame and input handlers.
 #pragma once
 
-#include "../model/animation.h"
+#include "../draw/draw.h"
 
 #include <GL/gl.h>
 
@@ -33,9 +33,10 @@ struct ViewState {
 };
 
 extern ViewState viewState;
-// The moving part of a named model; empty for a model without moving joints, and always for the
-// built-in "enterprise.txt".
-extern Animation animation;
+// The model shown, in the GL; and its moving part, empty for a model without moving joints, and
+// always for the built-in "enterprise.txt".
+extern DrawnModel drawnModel;
+extern Animation& animation;
 
 // What the command line asks for: a model (null for the built-in "enterprise.txt"), a picture
 // file to draw into instead of the window, and the view and pose to start in.
@@ -48,8 +49,12 @@ struct Options {
     float pitchDeg = 0;
 };
 
-// Prints the usage, the version or the missing-model line and exits where the command line asks.
+// Prints the usage or the version and exits where the command line asks.
 Options parseArguments(int argc, char** argv);
+// The usage on standard error, and exit status 2.
+[[noreturn]] void usageError();
+// A pose asked for beyond the frames of the model shown is a usage error.
+void checkFrame(const Options& options);
 int runWindow(char* programName, const Options& options);
 // The window's first frame drawn without a display and written as a PNG; the process's status.
 int makePicture(const Options& options);
@@ -60,7 +65,8 @@ void releaseOffscreenContext();
 // The current frame as a PNG of 8-bit RGBA at path, written whole or not at all.
 bool writePicture(const char* path, int width, int height);
 
-// Without a model path, "enterprise.txt" in the built-in view; with one, that model, framed.
+// Without a model path, "enterprise.txt" in the built-in view; with one, that model, framed. A
+// missing model ends the process with status 1.
 void initRenderState(const char* modelPath = nullptr);
 // After the start-up: the view turned and the pose set as the command line asks.
 void startView(const Options& options);

@@ -1,31 +1,60 @@
-// The modeller's binary files ("MS3D000000", version 3 or 4), read whole into memory and walked
+// The modeller's binary files ("MS3D000000", version 3 or 4), mapped read-only and walked
 // section by section into the very records a text file gives: the vertices, the triangles, the
 // groups that are the meshes, the materials, the animation and its joints, then the optional
 // sections, read past. Everything after reading is shared with the text format.
+#include "binary_reader.h"
 #include "binary_sections.h"
-#include "layout_lines.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <vector>
 
 namespace {
 
 constexpr char kBinaryId[] = "MS3D000000";
 constexpr size_t kIdBytes = sizeof kBinaryId - 1;
 
-// The stream's bytes from its start: as many as its size says read straight into place, then any
-// more it holds. A read error ends them like the end of the file.
-std::vector<unsigned char> readWholeStream(FILE* stream) {
-    long size = fseek(stream, 0, SEEK_END) == 0 ? ftell(stream) : -1;
+// The file's bytes: mapped read-only, so that memory follows what the records use rather than the
+// file's size, and only the pages the walk reaches are read. A stream without a file to map (one
+// in memory) is copied instead.
+struct FileBytes {
+    const unsigned char* data = nullptr;
+    size_t size = 0;
+    void* mapped = nullptr;
+    std::vector<unsigned char> copied;
+};
+
+void copyStream(FILE* stream, FileBytes& bytes) {
     rewind(stream);
-    std::vector<unsigned char> bytes(size > 0 ? size_t(size) : 0);
-    bytes.resize(bytes.empty() ? 0 : fread(bytes.data(), 1, bytes.size(), stream));
     unsigned char block[4096];
     size_t got;
     while ((got = fread(block, 1, sizeof block, stream)) > 0)
-        bytes.insert(bytes.end(), block, block + got);
-    return bytes;
+        bytes.copied.insert(bytes.copied.end(), block, block + got);
+    bytes.data = bytes.copied.data();
+    bytes.size = bytes.copied.size();
+}
+
+void mapStream(FILE* stream, FileBytes& bytes) {
+    struct stat status;
+    int fd = fileno(stream);
+    if (fd >= 0 && fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+        void* at = mmap(nullptr, size_t(status.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (at != MAP_FAILED) {
+            bytes.mapped = at;
+            bytes.data = static_cast<const unsigned char*>(at);
+            bytes.size = size_t(status.st_size);
+            return;
+        }
+    }
+    copyStream(stream, bytes);
+}
+
+void unmapStream(FileBytes& bytes) {
+    if (bytes.mapped) munmap(bytes.mapped, bytes.size);
+    bytes = FileBytes{};
 }
 
 // Flags, the position, the joint it follows (-1 for none) and a reference count.
@@ -94,7 +123,7 @@ void readMaterial(BinaryFile& file, Material& material) {
     material.textureName = copyField(takeBytes(c, kMapBytes), kMapBytes);
     skipBytes(c, kMapBytes);
     printf("\n");
-    createStoredTexture(file.path, material);
+    findStoredColourMap(file.path, material, file.options);
 }
 
 bool readMaterials(BinaryFile& file, Model& model) {
@@ -148,28 +177,10 @@ bool isBinaryModel(FILE* stream) {
 
 // A file of an unknown version says so and nothing more; any other file that draws nothing says
 // that, as a text file does.
-void readBinaryModel(FILE* stream, const char* path, Model& model) {
-    std::vector<unsigned char> bytes = readWholeStream(stream);
-    BinaryFile file{{bytes.data(), bytes.data() + bytes.size(), false}, path, false};
+void readBinaryModel(FILE* stream, const char* path, const ReadOptions& options, Model& model) {
+    FileBytes bytes;
+    mapStream(stream, bytes);
+    BinaryFile file{{bytes.data, bytes.data + bytes.size, false}, path, options, false};
     if (readSections(file, model)) reportIfNoTriangles(model, path);
-}
-
-// The total frames, found by stepping over the sections before it; 0 for a file that ends first
-// or is of an unknown version.
-unsigned binaryFrameCount(FILE* stream) {
-    std::vector<unsigned char> bytes = readWholeStream(stream);
-    ByteCursor c{bytes.data(), bytes.data() + bytes.size(), false};
-    skipBytes(c, kIdBytes);
-    int32_t version = getInt32(c);
-    if (version != 3 && version != 4) return 0;
-    skipBytes(c, get16le(c) * kVertexBytes);
-    skipBytes(c, get16le(c) * kTriangleBytes);
-    for (unsigned groups = get16le(c), i = 0; i < groups && !c.overrun; ++i) {
-        skipBytes(c, kGroupBytes - 2);
-        skipBytes(c, get16le(c) * size_t(2) + 1);
-    }
-    skipBytes(c, get16le(c) * kMaterialBytes);
-    skipBytes(c, 8);
-    int32_t frames = getInt32(c);
-    return c.overrun || frames < 0 ? 0 : unsigned(frames);
+    unmapStream(bytes);
 }

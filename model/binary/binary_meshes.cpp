@@ -2,8 +2,8 @@
 // holds; its vertices are the distinct (vertex, s, t) triples those triangles use, in order of
 // first use, and each corner keeps the triangle's own normal for it: the records of a text file
 // whose corners name their normals.
+#include "../normals.h"
 #include "binary_sections.h"
-#include "layout_lines.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,9 +1,9 @@
-// The modeller's binary files as the reader walks them: the file held whole in memory under a
-// byte cursor, and the sections, each read into the records the text reader fills.
+// The modeller's binary files as the reader walks them: the file's bytes, mapped, under a byte
+// cursor, and the sections, each read into the records the text reader fills.
 #pragma once
 
+#include "../reading.h"
 #include "byte_cursor.h"
-#include "model.h"
 
 #include <vector>
 
@@ -17,6 +17,7 @@ constexpr size_t kVertexBytes = 15, kTriangleBytes = 70, kGroupBytes = 35, kMate
 struct BinaryFile {
     ByteCursor cursor;
     const char* path;
+    const ReadOptions& options;
     bool endReported;
 };
 

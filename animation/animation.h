@@ -1,8 +1,8 @@
 // The moving part of a named model: its joints' arithmetic, and the meshes that follow them,
-// posed at a frame and drawn from vertex arrays beside the display list.
+// posed at a frame into arrays that are drawn as they stand.
 #pragma once
 
-#include "model.h"
+#include "../model/model.h"
 
 // A turn and a move: p -> rotation . p + translation.
 struct Transform {
@@ -10,8 +10,8 @@ struct Transform {
     float translation[3];
 };
 
-// A mesh that moves with the joints, taken out of the model's records: its bind pose, and the
-// pose of the last frame posed, drawn from vertex arrays.
+// A mesh that moves with the joints, taken out of the model's records (mesh `meshIndex` there): its
+// bind pose, and the pose of the last frame posed, with the corners' indices into both.
 struct SkinnedMesh {
     unsigned vertexCount;
     Vector3* bindVertices;
@@ -21,8 +21,8 @@ struct SkinnedMesh {
     Vector3* vertices;
     Vector3* normals;
     unsigned indexCount;
-    GLuint* indices;
-    MeshLook look;
+    unsigned* indices;
+    unsigned meshIndex;
 };
 
 // The moving part of a model: its frames and their rate (0 for the text format's own), its joints,
@@ -55,10 +55,7 @@ void poseJoints(const Joint* joints, unsigned count, float frame, const Transfor
                 Transform* animated, Transform* skinning);
 
 // Animation: the joints and the meshes that move with them taken out of the model (marked there
-// as moving, so that the list leaves them out), posed at a frame, and drawn.
+// as moving, so that the list leaves them out), and posed at a frame.
 void takeAnimation(Model& model, Animation& animation);
 void poseAnimation(Animation& animation, float frame);
-// The opaque moving meshes, or the see-through ones.
-void drawAnimation(const Animation& animation, bool seeThrough);
-bool holdsSeeThrough(const Animation& animation);
 void releaseAnimation(Animation& animation);

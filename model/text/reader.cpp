@@ -2,8 +2,7 @@
 // rather than looking for keywords (the header's first line aside, as files may open with their
 // meshes), and takes only what the viewer draws. Blank and comment lines are not counted,
 // wherever they stand, as converters and hand edits put them anywhere.
-#include "model.h"
-
+#include "../normals.h"
 #include "layout_lines.h"
 #include "simple_scan.h"
 
@@ -93,7 +92,7 @@ void readSections(ModelFile& file, Model& model) {
     model.materialCount = boundedCount(file, scanKeywordCount(line));
     model.materials = allocArray<Material>(model.materialCount);
     readSection(file, model, model.materialCount, readMaterial);
-    if (file.named) readJoints(file, model);
+    if (file.options.named) readJoints(file, model);
 }
 
 } // namespace
@@ -101,25 +100,6 @@ void readSections(ModelFile& file, Model& model) {
 void readModel(ModelFile& file, Model& model) {
     readSections(file, model);
     reportIfNoTriangles(model, file.path);
-}
-
-// A model that draws nothing says so: a file that is no model at all reads as one without
-// triangles.
-void reportIfNoTriangles(const Model& model, const char* path) {
-    for (unsigned i = 0; i < model.meshCount; ++i)
-        if (model.meshes[i].triangleCount > 0) return;
-    printf("Model file has no triangles: %s\n", path);
-}
-
-void reportMeshTriangles(unsigned meshIndex, unsigned dropped) {
-    printf("Got Indices for mesh %i\n\n", int(meshIndex));
-    if (dropped > 0)
-        printf("Mesh %i: %u triangles with bad vertex indices dropped\n", int(meshIndex), dropped);
-}
-
-float clampTransparency(float value) {
-    if (std::isnan(value)) return 1;
-    return value < 0 ? 0 : value > 1 ? 1 : value;
 }
 
 // The sections run even after the file has ended, reading nothing, so the mesh being read still
@@ -133,15 +113,16 @@ bool readMesh(ModelFile& file, Model& model, unsigned meshIndex) {
     if ((line = readLine(file))) {
         mesh.vertexCount = boundedCount(file, scanCount(line));
         unsigned texCoordCount = mesh.vertexCount;
-        unsigned jointCount = file.named ? mesh.vertexCount : 0;
+        unsigned jointCount = file.options.named ? mesh.vertexCount : 0;
         mesh.vertices = allocArray<Vector3>(mesh.vertexCount);
         mesh.texCoords = allocArray<TexCoord>(texCoordCount);
         mesh.vertexJoints = allocArray<int>(jointCount);
-        if (texCoordCount < mesh.vertexCount || (file.named && jointCount < mesh.vertexCount))
+        if (texCoordCount < mesh.vertexCount ||
+            (file.options.named && jointCount < mesh.vertexCount))
             mesh.vertexCount = 0;
     }
     readMeshVertices(file, model, meshIndex);
-    if (file.named)
+    if (file.options.named)
         readMeshNormals(file, model, meshIndex);
     else
         skipMeshNormals(file);
@@ -200,10 +181,10 @@ bool readMeshTriangles(ModelFile& file, Model& model, unsigned meshIndex) {
     unsigned dropped = 0;
     if (const char* line = readLine(file)) {
         unsigned count = boundedCount(file, scanCount(line));
-        unsigned normalsCount = file.named ? count : 0;
+        unsigned normalsCount = file.options.named ? count : 0;
         mesh.triangles = allocArray<Triangle>(count);
         mesh.cornerNormals = allocArray<CornerNormals>(normalsCount);
-        if (normalsCount < (file.named ? count : 0)) count = 0;
+        if (normalsCount < (file.options.named ? count : 0)) count = 0;
         unsigned kept = 0;
         for (unsigned j = 0; j < count && (line = readLine(file)); ++j) {
             Triangle triangle{};
@@ -236,11 +217,11 @@ bool readMaterial(ModelFile& file, Model& model, unsigned materialIndex) {
                         : lineNumber == kEmissiveLine ? material.emissive
                                                       : nullptr;
         if (colour) sscanf(line, "%f %f %f", &colour[0], &colour[1], &colour[2]);
-        if (lineNumber == kTransparencyLine && file.named)
+        if (lineNumber == kTransparencyLine && file.options.named)
             material.transparency = scanTransparency(line);
         if (lineNumber == kColourMapLine) {
             copyQuotedName(line, material.textureName);
-            createTexture(file.path, material, file.named);
+            findColourMap(file.path, material, file.options);
         }
     }
     return true;

@@ -1,11 +1,8 @@
-// The model file as the reader sees it: opened only when it can end, and handed out one whole
-// layout line at a time from a block buffer, blank and comment lines passed over.
+// The model file as the text reader sees it: handed out one whole layout line at a time from a
+// block buffer, blank and comment lines passed over.
 #include "layout_lines.h"
 
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -130,25 +127,14 @@ unsigned boundedCount(const ModelFile& file, unsigned count) {
     return (unsigned long)left < count ? unsigned(left) + 1 : count;
 }
 
-// A FIFO, a device or a socket may block the start-up or never end, so it is not opened as a
-// model: it counts as missing. A folder opens and reads as an empty file, as it always has. The
-// file is opened without blocking, so even the check cannot hang on a FIFO without a writer.
-FILE* openModelFile(const char* path) {
-    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    struct stat status;
-    int flags = fcntl(fd, F_GETFL);
-    bool readable = fstat(fd, &status) == 0 &&
-                    (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)) && flags >= 0 &&
-                    fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
-    FILE* stream = readable ? fdopen(fd, "r") : nullptr;
-    if (!stream) close(fd);
-    return stream;
-}
-
-ModelFile openModelStream(FILE* stream, const char* path) {
+ModelFile openModelStream(FILE* stream, const char* path, const ReadOptions& options) {
     long size = -1;
     if (fseek(stream, 0, SEEK_END) == 0) size = ftell(stream);
     rewind(stream);
-    return ModelFile{stream, path, false, size < 0 ? 0 : size, 0, false, false, 0, 0, 0, -1, {}};
+    return ModelFile{stream, path, options, size < 0 ? 0 : size, 0, false, false, 0, 0, 0, -1, {}};
+}
+
+void readTextModel(FILE* stream, const char* path, const ReadOptions& options, Model& model) {
+    ModelFile file = openModelStream(stream, path, options);
+    readModel(file, model);
 }

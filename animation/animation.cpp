@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <unordered_map>
 
@@ -48,7 +49,7 @@ bool meshMoves(const Model& model, unsigned meshIndex, const bool* jointMoves) {
 // pair of its vertex and the normal it names (-1 for the smooth one), so that a vertex whose
 // corners carry different normals becomes one entry per normal. Entries are numbered in order of
 // first use; the result is the number of entries.
-unsigned numberCorners(const Mesh& mesh, GLuint* indices, unsigned* entryCorner) {
+unsigned numberCorners(const Mesh& mesh, unsigned* indices, unsigned* entryCorner) {
     std::unordered_map<uint64_t, unsigned> entries;
     if (mesh.cornerNormals) entries.reserve(size_t(mesh.vertexCount) * 2);
     unsigned count = 0;
@@ -124,7 +125,7 @@ bool takeMesh(Model& model, unsigned meshIndex, SkinnedMesh& skinned) {
         releaseSkinnedMesh(skinned);
         return false;
     }
-    skinned.look = meshLook(model, meshIndex);
+    skinned.meshIndex = meshIndex;
     skinned.vertexCount = count;
     skinned.indexCount = unsigned(corners);
     mesh.moves = true;

@@ -1,6 +1,6 @@
 // The model recorded into display lists: the opaque meshes into one, and a named model's
 // see-through meshes into another, drawn after them.
-#include "model.h"
+#include "draw.h"
 
 #include <vector>
 

@@ -22,11 +22,12 @@ unsigned headerFrameCount(const char* firstLine) {
     return opensWithMeshes(firstLine) ? 0 : scanKeywordCount(firstLine);
 }
 
-// The frames are read only for a named model, which may play them.
+// The frames are kept for any model, though only a named one plays them: --frame is checked
+// against them.
 const char* readHeader(ModelFile& file, Model& model) {
     const char* line = readLine(file);
     if (!line) return nullptr;
-    if (file.named) model.frameCount = headerFrameCount(line);
+    model.frameCount = headerFrameCount(line);
     if (opensWithMeshes(line)) return line;
     for (int i = 1; i < kHeaderLines && line; ++i)
         line = readLine(file);

@@ -1,7 +1,7 @@
 // How each mesh is drawn: its material's colour map, colour, transparency and emission.
 // glBlendFuncSeparate is GL 1.4, declared with the extensions.
 #define GL_GLEXT_PROTOTYPES
-#include "model.h"
+#include "draw.h"
 
 #include <cstdio>
 

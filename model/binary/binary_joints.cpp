@@ -2,8 +2,6 @@
 // records and held to the text format's rules. Key times are stored in seconds; the records keep
 // them in frames.
 #include "binary_sections.h"
-#include "joint_rules.h"
-#include "layout_lines.h"
 
 #include <cmath>
 #include <string>

@@ -1,7 +1,6 @@
 // The joints: the "Bones:" section after the materials, read into the skeleton's records. A joint
 // that cannot be understood (cut short, a parent not named before it, keys out of time order) is
 // left at rest, and one console line says so; nothing in the section can stop the reading.
-#include "joint_rules.h"
 #include "layout_lines.h"
 
 #include <cmath>
@@ -41,14 +40,6 @@ bool readKeys(ModelFile& file, unsigned& count, JointKey*& keys) {
     return true;
 }
 
-// A time that is not a number is out of order too: the interpolation could not place it.
-bool inTimeOrder(const JointKey* keys, unsigned count) {
-    for (unsigned i = 0; i < count; ++i)
-        if (!std::isfinite(keys[i].time) || (i > 0 && !(keys[i - 1].time <= keys[i].time)))
-            return false;
-    return true;
-}
-
 // Five parts: the name, the parent's name ("" for none), the rest place, the position keys and the
 // rotation keys. The parent must be named before its child, so every chain ends at a root.
 bool readJoint(ModelFile& file, Model& model, unsigned index, JointNames& names) {
@@ -69,35 +60,6 @@ bool readJoint(ModelFile& file, Model& model, unsigned index, JointNames& names)
 }
 
 } // namespace
-
-bool settleJoint(Joint& joint, unsigned index, const std::string& name, const std::string& parent,
-                 bool whole, JointNames& names) {
-    auto found = names.find(parent);
-    if (!whole) {
-        printf("Joint %u: cut short by the end of the file, left at rest\n", index);
-    } else if (!parent.empty() && found == names.end()) {
-        printf("Joint %u: its parent \"%s\" is not a joint named before it, left at rest\n", index,
-               parent.c_str());
-    } else if (!inTimeOrder(joint.positionKeys, joint.positionKeyCount) ||
-               !inTimeOrder(joint.rotationKeys, joint.rotationKeyCount)) {
-        printf("Joint %u: key times out of order, left at rest\n", index);
-    } else {
-        if (!parent.empty()) joint.parent = found->second;
-        names.emplace(name, int(index));
-        return true;
-    }
-    releaseJointKeys(joint);
-    names.emplace(name, int(index));
-    return whole;
-}
-
-// Without keys a joint stays at rest.
-void releaseJointKeys(Joint& joint) {
-    free(joint.positionKeys);
-    free(joint.rotationKeys);
-    joint.positionKeys = joint.rotationKeys = nullptr;
-    joint.positionKeyCount = joint.rotationKeyCount = 0;
-}
 
 // "Bones: N" follows the materials. A file without it, or whose next line is another section, has
 // no joints; a section cut short keeps the joints begun.

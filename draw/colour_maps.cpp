@@ -1,0 +1,11 @@
+// A material's colour map made a GL texture while the model is read, so that the image reader's
+// lines stand among the reader's own.
+#include "draw.h"
+
+#include "../texture/texture.h"
+
+ColourMap loadColourMapTexture(const char* path) {
+    GLuint texture = loadTexture(path, 1);
+    setTextureParams(GL_LINEAR, GL_LINEAR, GL_MODULATE);
+    return ColourMap{texture, boundTextureHasAlpha()};
+}

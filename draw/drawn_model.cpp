@@ -1,0 +1,49 @@
+// The load of a model into the GL: its file read into the records with its colour maps made
+// textures, its extent and its moving part taken, the rest recorded into display lists, and the
+// records released; and the release of all of it when another model takes its place.
+#include "draw.h"
+
+namespace {
+
+void keepTextures(const Model& model, DrawnModel& drawn) {
+    for (unsigned m = 0; m < model.materialCount; ++m)
+        if (model.materials[m].textureId != 0)
+            drawn.textures.push_back(model.materials[m].textureId);
+}
+
+// The moving meshes' looks are taken before the list's, so their lines come first.
+void takeMovingPart(Model& model, DrawnModel& drawn) {
+    takeAnimation(model, drawn.animation);
+    for (unsigned i = 0; i < drawn.animation.meshCount; ++i)
+        drawn.movingLooks.push_back(meshLook(model, drawn.animation.meshes[i].meshIndex));
+}
+
+} // namespace
+
+LoadStatus buildModelList(DrawnModel& drawn, const char* path, bool named) {
+    drawn = DrawnModel{};
+    Model model{};
+    LoadStatus status = loadModelFile(path, ReadOptions{named, loadColourMapTexture}, model);
+    if (status != LoadStatus::loaded) return status;
+    keepTextures(model, drawn);
+    drawn.frameCount = model.frameCount;
+    drawn.framesPerSecond = model.framesPerSecond;
+    if (named) {
+        drawn.extent = computeExtent(model);
+        takeMovingPart(model, drawn);
+        compileModelList(model, drawn.list, &drawn.seeThroughList);
+    } else {
+        compileModelList(model, drawn.list);
+    }
+    freeModelData(model);
+    return status;
+}
+
+void releaseDrawnModel(DrawnModel& drawn) {
+    if (drawn.list != 0) glDeleteLists(drawn.list, 1);
+    if (drawn.seeThroughList != 0) glDeleteLists(drawn.seeThroughList, 1);
+    if (!drawn.textures.empty())
+        glDeleteTextures(GLsizei(drawn.textures.size()), drawn.textures.data());
+    releaseAnimation(drawn.animation);
+    drawn = DrawnModel{};
+}

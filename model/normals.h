@@ -1,0 +1,16 @@
+// Normals: a unit normal per triangle, smooth normals per vertex, and the file's own normals
+// checked for each corner that names one.
+#pragma once
+
+#include "model.h"
+
+void normalize(Vector3& v);
+void crossProduct(const Vector3& a, const Vector3& b, Vector3& out);
+void computeFaceNormals(Model& model, unsigned meshIndex);
+void computeVertexNormals(Model& model, unsigned meshIndex);
+// Each corner's file normal made unit; a corner whose index is outside the mesh's normals, or
+// whose normal is zero or not finite, takes its vertex's smooth normal instead.
+void checkCornerNormals(Mesh& mesh);
+// The face and vertex normals allocated, and all three passes, for one mesh as soon as its
+// triangles are read.
+void computeMeshNormals(Model& model, unsigned meshIndex);

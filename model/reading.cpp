@@ -1,0 +1,24 @@
+// The console lines and the transparency rule the text and the binary reader share.
+#include "reading.h"
+
+#include <cmath>
+#include <cstdio>
+
+// A model that draws nothing says so: a file that is no model at all reads as one without
+// triangles.
+void reportIfNoTriangles(const Model& model, const char* path) {
+    for (unsigned i = 0; i < model.meshCount; ++i)
+        if (model.meshes[i].triangleCount > 0) return;
+    printf("Model file has no triangles: %s\n", path);
+}
+
+void reportMeshTriangles(unsigned meshIndex, unsigned dropped) {
+    printf("Got Indices for mesh %i\n\n", int(meshIndex));
+    if (dropped > 0)
+        printf("Mesh %i: %u triangles with bad vertex indices dropped\n", int(meshIndex), dropped);
+}
+
+float clampTransparency(float value) {
+    if (std::isnan(value)) return 1;
+    return value < 0 ? 0 : value > 1 ? 1 : value;
+}

@@ -1,0 +1,41 @@
+// What the text and the binary reader share: allocation, the console lines they say alike, a
+// material's transparency, the rules a joint is held to, and where a colour map is found.
+#pragma once
+
+#include "load.h"
+#include "model.h"
+
+#include <cstdlib>
+#include <string>
+#include <unordered_map>
+
+// Zero-filled, so a line that does not convert leaves zeros; a count the memory cannot hold
+// becomes 0.
+template <typename T> T* allocArray(unsigned& count) {
+    if (count == 0) return nullptr;
+    T* array = static_cast<T*>(calloc(count, sizeof(T)));
+    if (!array) count = 0;
+    return array;
+}
+
+// Each mesh's line (and how many of its triangles were dropped for naming vertices it does not
+// have), and the line for a model without triangles.
+void reportMeshTriangles(unsigned meshIndex, unsigned dropped);
+void reportIfNoTriangles(const Model& model, const char* path);
+// A material's transparency clamped to [0, 1], 1 opaque; what is not a number is opaque.
+float clampTransparency(float value);
+
+// The joints read so far, by name.
+using JointNames = std::unordered_map<std::string, int>;
+
+// Settles joint `index`, just read (whole, or cut short by the end of the file): its parent found
+// among the names, or the joint left at rest without keys, with one console line. Its own name is
+// taken either way. Returns `whole`.
+bool settleJoint(Joint& joint, unsigned index, const std::string& name, const std::string& parent,
+                 bool whole, JointNames& names);
+
+// The material's colour map handed to the options' loader, found beside the model file. A text
+// file names it relative to the model; a binary file names it as it lay on the author's machine,
+// and where that is no file beside the model, its file name alone is looked for there.
+void findColourMap(const char* modelPath, Material& material, const ReadOptions& options);
+void findStoredColourMap(const char* modelPath, Material& material, const ReadOptions& options);

@@ -1,0 +1,76 @@
+// The text reader's own: the open file it walks, its line reads and number scans, and the
+// sections' steps, shared by the files that read them.
+#pragma once
+
+#include "../reading.h"
+
+#include <cstdio>
+
+// The longest line the reader keeps: the rest of a longer one is passed over, never read as the
+// next line. The file is read a block at a time into the buffer, which holds a block beside the
+// longest line and its terminating NUL.
+constexpr size_t kMaxLineLength = 64 * 1024;
+constexpr size_t kReadBlockSize = 64 * 1024;
+
+// An open model file: the reader counts lines, and once a read finds the end of the file every
+// later read fails at once, so a short file stops the walk where it ends. The unread bytes are
+// buffer[next, end); carriageReturn is the buffer position of the first carriage return at or
+// after the line being read, `end` when there is none, or -1 when not yet looked for. The options
+// say how much of the file is read (a named model's joints, normals and transparency) and who
+// loads its colour maps.
+struct ModelFile {
+    FILE* stream;
+    const char* path;
+    ReadOptions options;
+    long size;
+    unsigned long linesRead;
+    bool ended;
+    bool skippingLongLine;
+    long bytesFetched;
+    size_t next, end;
+    long carriageReturn;
+    char buffer[kMaxLineLength + kReadBlockSize + 1];
+};
+
+ModelFile openModelStream(FILE* stream, const char* path, const ReadOptions& options);
+void readModel(ModelFile& file, Model& model);
+bool readMesh(ModelFile& file, Model& model, unsigned meshIndex);
+bool readMeshVertices(ModelFile& file, Model& model, unsigned meshIndex);
+bool skipMeshNormals(ModelFile& file);
+bool readMeshNormals(ModelFile& file, Model& model, unsigned meshIndex);
+bool readMeshTriangles(ModelFile& file, Model& model, unsigned meshIndex);
+bool readMaterial(ModelFile& file, Model& model, unsigned materialIndex);
+void copyQuotedName(const char* line, char*& destination);
+void readJoints(ModelFile& file, Model& model);
+
+// The next line that is part of the layout, or null once the file has nothing left; from then on
+// every read fails at once.
+const char* nextLayoutLine(ModelFile& file);
+// A read the layout needs: the end of the file here is reported, once.
+const char* readLine(ModelFile& file);
+
+// Every element takes at least one line and every line at least one byte, so a count larger than
+// the bytes left (a negative count read as unsigned, say) cannot be honest: it is cut to one more
+// than that, which still makes the read run into the end of the file and say so.
+unsigned boundedCount(const ModelFile& file, unsigned count);
+
+// Skips the first word of a line, as a "%s" conversion would; a word that opens with a double
+// quote runs to its closing quote, so a mesh name may hold spaces.
+const char* skipWord(const char* text);
+
+// Each number line is first tried on the fast path, for the fields up to the last one kept; what
+// it does not take goes to sscanf, so the stored values are always exactly those of the scan
+// format.
+bool scanFast(const char* line, const char* kinds, int* ints, float* floats);
+int scanInteger(const char* line);
+unsigned scanCount(const char* line);
+// "Meshes: 7" and "Materials: 3": a keyword, then the count.
+unsigned scanKeywordCount(const char* line);
+
+// The header: the exporter's three lines, or the mesh count line alone when the file opens with
+// it. Returns the mesh count line, or null when the file ends first; a named model's frames are
+// read from the first line ("Frames: 30"), and a file without frame lines has none.
+const char* readHeader(ModelFile& file, Model& model);
+bool opensWithMeshes(const char* line);
+// The frames a header gives, from its first layout line.
+unsigned headerFrameCount(const char* firstLine);

@@ -1,0 +1,8 @@
+// The MilkShape 3D ASCII reader: a positional walk over the text layout into the model records.
+#pragma once
+
+#include "../load.h"
+
+#include <cstdio>
+
+void readTextModel(FILE* stream, const char* path, const ReadOptions& options, Model& model);
