@@ -53,6 +53,16 @@ void treatUnsetTransparency(Model& model) {
 
 } // namespace
 
+bool isModelFile(const char* path) {
+    FILE* stream = openModelFile(path);
+    if (!stream) return false;
+    struct stat status;
+    bool model = fstat(fileno(stream), &status) == 0 && S_ISREG(status.st_mode) &&
+                 (isBinaryModel(stream) || opensAsTextModel(stream));
+    fclose(stream);
+    return model;
+}
+
 LoadStatus loadModelFile(const char* path, const ReadOptions& options, Model& model) {
     FILE* stream = openModelFile(path);
     if (!stream) {

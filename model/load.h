@@ -31,6 +31,10 @@ enum class LoadStatus { loaded, notFound };
 // "File Not Found : PATH" when the file cannot be opened, or is a FIFO, a device or a socket, which
 // might never end; the model records otherwise, filled as far as the file goes.
 LoadStatus loadModelFile(const char* path, const ReadOptions& options, Model& model);
+// Whether the file at path is a model: a regular file that begins with the binary id, or whose
+// first layout line (after blank and comment lines) begins with "Frames:" or "Meshes:". A folder's
+// files are taken by it; a file named on its own is read whatever it holds.
+bool isModelFile(const char* path);
 // The open model file read into the records: a named model whose first bytes are the binary id
 // by the binary reader, any other file by the text reader.
 void readModelStream(FILE* stream, const char* path, const ReadOptions& options, Model& model);

@@ -1,7 +1,7 @@
 // The model reader on files made here: the layout walk, its console lines, and damaged files.
 #include "../model/load.h"
-#include "../model/text/layout_lines.h"
 #include "../model/text/simple_scan.h"
+#include "../model/text/text_sections.h"
 #include "exporter_files.h"
 #include "fixtures.h"
 #include "model_text.h"

@@ -46,7 +46,7 @@ constexpr char kUsage[] =
 constexpr int kSmallestPicture = 16, kLargestPicture = 4096;
 
 // Only a regular file is read: a folder is no model, and a FIFO or a device could block start-up.
-bool isModelFile(const char* path) {
+bool isRegularFile(const char* path) {
     int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat status;
@@ -152,7 +152,7 @@ Options parseArguments(int argc, char** argv) {
     if (size) options.pictureSide = pictureSide(size);
     if (yaw) options.yawDeg = decimalNumber(yaw);
     if (pitch) options.pitchDeg = decimalNumber(pitch);
-    if (options.model && !isModelFile(options.model)) {
+    if (options.model && !isRegularFile(options.model)) {
         printf("File Not Found : %s\n", options.model);
         exit(1);
     }

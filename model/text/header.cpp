@@ -1,7 +1,7 @@
 // The model file's header. The exporter writes three lines, "Frames: 30", "Frame: 1" and the mesh
 // count; other programs write the mesh count alone, and their files have no frames. Only the
 // first layout line is looked at: the rest of the file is read by position, as ever.
-#include "layout_lines.h"
+#include "text_sections.h"
 
 #include <cstring>
 
@@ -11,11 +11,28 @@ constexpr int kHeaderLines = 3;
 
 } // namespace
 
-bool opensWithMeshes(const char* line) {
-    constexpr char kKeyword[] = "Meshes:";
+namespace {
+
+bool beginsWith(const char* line, const char* keyword) {
     while (*line == ' ' || *line == '\t')
         ++line;
-    return strncmp(line, kKeyword, sizeof kKeyword - 1) == 0;
+    return strncmp(line, keyword, strlen(keyword)) == 0;
+}
+
+} // namespace
+
+bool opensWithMeshes(const char* line) {
+    return beginsWith(line, "Meshes:");
+}
+
+// The only two ways a file of the text layout opens; the first line of any other file is taken
+// as the frame line by the reader, but a folder's files are not all models.
+bool opensAsTextModel(FILE* stream) {
+    ModelFile file = openModelStream(stream, "", ReadOptions{});
+    const char* line = nextLayoutLine(file);
+    bool model = line && (beginsWith(line, "Frames:") || opensWithMeshes(line));
+    rewind(stream);
+    return model;
 }
 
 unsigned headerFrameCount(const char* firstLine) {

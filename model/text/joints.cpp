@@ -1,7 +1,7 @@
 // The joints: the "Bones:" section after the materials, read into the skeleton's records. A joint
 // that cannot be understood (cut short, a parent not named before it, keys out of time order) is
 // left at rest, and one console line says so; nothing in the section can stop the reading.
-#include "layout_lines.h"
+#include "text_sections.h"
 
 #include <cmath>
 #include <cstdio>

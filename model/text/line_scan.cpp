@@ -1,5 +1,5 @@
 // The number and word scans of the reader's lines: the fast path first, sscanf for the rest.
-#include "layout_lines.h"
+#include "text_sections.h"
 #include "simple_scan.h"
 
 #include <cctype>

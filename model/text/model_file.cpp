@@ -1,6 +1,6 @@
 // The model file as the text reader sees it: handed out one whole layout line at a time from a
 // block buffer, blank and comment lines passed over.
-#include "layout_lines.h"
+#include "text_sections.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 // meshes), and takes only what the viewer draws. Blank and comment lines are not counted,
 // wherever they stand, as converters and hand edits put them anywhere.
 #include "../normals.h"
-#include "layout_lines.h"
+#include "text_sections.h"
 #include "simple_scan.h"
 
 #include <cctype>

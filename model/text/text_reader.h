@@ -6,3 +6,6 @@
 #include <cstdio>
 
 void readTextModel(FILE* stream, const char* path, const ReadOptions& options, Model& model);
+// Whether the stream's first layout line begins with "Frames:" or "Meshes:"; it is left at its
+// start.
+bool opensAsTextModel(FILE* stream);
