@@ -1,9 +1,9 @@
 // The model reader on files made here: the layout walk, its console lines, and damaged files.
 #include "../model/model.h"
 #include "../model/simple_scan.h"
+#include "../tools/writers/model_text.h"
 #include "exporter_files.h"
 #include "fixtures.h"
-#include "model_text.h"
 #include "read_text.h"
 #include "same_records.h"
 #include "texture_standin.h"

@@ -25,7 +25,7 @@
 //                                        twin KIND-twin.txt (the same records in text); every
 //                                        value is the one the text file holds, so both draw as
 //                                        the text model does
-#include "../tests/model_binary.h"
+#include "writers/model_binary.h"
 
 #include <algorithm>
 #include <array>
