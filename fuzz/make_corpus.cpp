@@ -1,22 +1,22 @@
 // Writes the fuzzers' seed inputs: the test fixtures' kinds of model and image file, made by the
 // same code the tests use. The sample model, the pillar and the real files are added by fuzz/run.
 //   make_corpus DIR    writes DIR/model/, DIR/tga/ and DIR/scan/
-#include "../tests/fixtures.h"
-#include "../tests/gif_writer.h"
-#include "../tests/model_binary.h"
-#include "../tests/model_text.h"
+#include "../tools/writers/file_bytes.h"
+#include "../tools/writers/gif_writer.h"
+#include "../tools/writers/model_binary.h"
+#include "../tools/writers/model_text.h"
+#include "../tools/writers/tga_writer.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <sys/stat.h>
 
 namespace {
 
 void write(const std::string& path, const std::string& bytes) {
-    FILE* out = fopen(path.c_str(), "wb");
-    if (!out || fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size()) {
-        perror(path.c_str());
-        exit(1);
-    }
-    fclose(out);
+    if (writeFile(path, bytes)) return;
+    perror(path.c_str());
+    exit(1);
 }
 
 // The same models in the binary format: whole, with each kind of vertex extras, and with a
@@ -38,10 +38,8 @@ void writeBinaryModels(const std::string& dir, const std::vector<FixtureMesh>& m
 }
 
 void writeModels(const std::string& dir) {
-    FixtureMesh triangle;
-    triangle.vertices = {{0, 0, 0, 0.25f, 0.5f}, {1, 0, 0, 0.75f, 0.5f}, {0, 1, 0, 0.25f, 1}};
-    triangle.triangles = {{0, 1, 2}};
-    FixtureMaterial material{{0.1f, 0.2f, 0.3f}, {0.4f, 0.5f, 0.6f}, "hull.tga"};
+    FixtureMesh triangle = triangleMesh(0);
+    FixtureMaterial material = hullMaterial();
     int n = 0;
     for (const auto& layout : realLayouts())
         write(

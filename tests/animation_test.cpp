@@ -1,9 +1,10 @@
 // An animated model in the window: the pose follows the toolkit's clock, the space bar pauses it,
 // and what does not move is drawn exactly as a model without joints.
+#include "../tools/writers/model_binary.h"
+#include "../tools/writers/model_text.h"
+#include "../tools/writers/tga_writer.h"
 #include "../viewer/viewer.h"
 #include "gl_helpers.h"
-#include "model_binary.h"
-#include "model_text.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>

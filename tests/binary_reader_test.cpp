@@ -1,11 +1,13 @@
 // The binary reader on files made here: the records of each file against its text twin's, the
 // meshes its groups make, files cut short or damaged, and where it finds colour maps.
 #include "../model/load.h"
+#include "../tools/writers/model_binary.h"
+#include "../tools/writers/tga_writer.h"
 #include "fixtures.h"
-#include "model_binary.h"
 #include "read_text.h"
 #include "same_records.h"
 
+#include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <limits>

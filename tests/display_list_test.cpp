@@ -1,8 +1,9 @@
 // The compiled model under a real GL context: what the list draws, binds and releases.
 #include "../draw/draw.h"
+#include "../tools/writers/model_text.h"
+#include "../tools/writers/tga_writer.h"
 #include "../viewer/viewer.h"
 #include "gl_helpers.h"
-#include "model_text.h"
 
 #include <GL/glut.h>
 #include <gtest/gtest.h>

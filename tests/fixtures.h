@@ -1,5 +1,7 @@
-// Fixture files made by the tests: a fresh temporary folder per test, and small writers.
+// Fixture files made by the tests: a fresh temporary folder per test, and reading a file back.
 #pragma once
+
+#include "../tools/writers/file_bytes.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,9 +22,7 @@ struct TempDir {
     std::string file(const std::string& name) const { return path + "/" + name; }
     std::string write(const std::string& name, const std::string& bytes) const {
         std::string at = file(name);
-        FILE* out = fopen(at.c_str(), "wb");
-        fwrite(bytes.data(), 1, bytes.size(), out);
-        fclose(out);
+        writeFile(at, bytes);
         return at;
     }
 };
@@ -37,35 +37,4 @@ inline std::string readFile(const std::string& path) {
         bytes.append(buffer, n);
     fclose(in);
     return bytes;
-}
-
-// An 18-byte TGA header followed by body, as it goes into the file (pixels in file order, blue
-// first). The ID length byte is set, but the ID bytes themselves belong in body.
-inline std::string makeTga(int type, int bitsPerPixel, int width, int height,
-                           const std::string& body, int idLength = 0, int descriptor = 0) {
-    std::string bytes(18, '\0');
-    bytes[0] = char(idLength);
-    bytes[2] = char(type);
-    bytes[12] = char(width & 0xFF);
-    bytes[13] = char((width >> 8) & 0xFF);
-    bytes[14] = char(height & 0xFF);
-    bytes[15] = char((height >> 8) & 0xFF);
-    bytes[16] = char(bitsPerPixel);
-    bytes[17] = char(descriptor);
-    return bytes + body;
-}
-
-inline std::string bytesOf(std::initializer_list<int> values) {
-    std::string bytes;
-    for (int v : values)
-        bytes += char(v);
-    return bytes;
-}
-
-// A 24-bit uncompressed TGA of one colour (r, g, b).
-inline std::string solidTga(int width, int height, int r, int g, int b) {
-    std::string body;
-    for (int i = 0; i < width * height; ++i)
-        body += bytesOf({b, g, r});
-    return makeTga(2, 24, width, height, body);
 }

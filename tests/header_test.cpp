@@ -1,6 +1,6 @@
 // The forms a model file's header takes: the exporter's three lines, and none at all, the file
 // opening with its mesh count. Each reads as its twin with the exporter's header, bar the frames.
-#include "model_text.h"
+#include "../tools/writers/model_text.h"
 #include "read_text.h"
 #include "same_records.h"
 

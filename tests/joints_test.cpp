@@ -1,7 +1,7 @@
 // The joints read from files made here, as the reader reads them for a named model: the records,
 // the damaged blocks it leaves at rest, and the meshes that move with them.
 #include "../animation/animation.h"
-#include "model_text.h"
+#include "../tools/writers/model_text.h"
 #include "read_text.h"
 
 #include <cmath>

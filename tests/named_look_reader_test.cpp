@@ -1,7 +1,7 @@
 // What the reader keeps of a named model's look: the file's own normals, the normal each corner
 // names, and each material's transparency; and that the built-in model keeps none of it.
+#include "../tools/writers/model_text.h"
 #include "fixtures.h"
-#include "model_text.h"
 #include "read_text.h"
 
 #include <cmath>

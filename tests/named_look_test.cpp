@@ -1,9 +1,11 @@
 // A named model drawn as its author made it: faces shaded by the file's own normals, see-through
 // meshes blended over the opaque ones, the picture's alpha their coverage; and the built-in view
 // untouched by either.
+#include "../tools/writers/file_bytes.h"
+#include "../tools/writers/model_text.h"
+#include "../tools/writers/tga_writer.h"
 #include "../viewer/viewer.h"
 #include "gl_helpers.h"
-#include "model_text.h"
 
 #include <GL/gl.h>
 #include <array>

@@ -1,8 +1,10 @@
 // Texture creation under a real GL context: internal formats, mipmaps, the upload and the fallback.
 #include "../texture/texture.h"
 #include "../texture/tga.h"
+#include "../tools/writers/file_bytes.h"
+#include "../tools/writers/gif_writer.h"
+#include "../tools/writers/tga_writer.h"
 #include "fixtures.h"
-#include "gif_writer.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,7 +1,9 @@
 // The TGA reader on files written here and on real files from other programs.
 #include "../texture/tga.h"
+#include "../tools/writers/file_bytes.h"
+#include "../tools/writers/gif_writer.h"
+#include "../tools/writers/tga_writer.h"
 #include "fixtures.h"
-#include "gif_writer.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -1,17 +1,11 @@
-// GIF files made by the tests: one palette, frames of palette indices, and an LZW stream that
-// never widens its codes, sending a clear code before the table could grow, so every index goes
-// out as a literal code of one width.
-#pragma once
+#include "gif_writer.h"
 
 #include <algorithm>
-#include <string>
 
-inline std::string gifShort(int value) {
-    return {char(value & 0xFF), char((value >> 8) & 0xFF)};
-}
+namespace {
 
 // The codes, least significant bit first, in sub-blocks of at most 255 bytes and a terminator.
-inline std::string gifCodes(const std::string& indices, int minimumCodeSize) {
+std::string gifCodes(const std::string& indices, int minimumCodeSize) {
     const int clear = 1 << minimumCodeSize, width = minimumCodeSize + 1;
     // After a clear code each literal but the first adds an entry, and the width grows when the
     // entries reach 2^width: this many literals stay below that.
@@ -40,38 +34,37 @@ inline std::string gifCodes(const std::string& indices, int minimumCodeSize) {
 }
 
 // The colour table holds 2^bits entries, at least two.
-inline int gifTableBits(const std::string& palette) {
+int gifTableBits(const std::string& palette) {
     int bits = 1;
     while ((3 << bits) < int(palette.size()))
         ++bits;
     return bits;
 }
 
-// The signature, the screen and its global colour table: palette holds red, green, blue per
-// entry, padded with black to the power of two the table must have.
-inline std::string gifHeader(int width, int height, std::string palette,
-                             const char* signature = "GIF89a") {
+} // namespace
+
+std::string gifShort(int value) {
+    return {char(value & 0xFF), char((value >> 8) & 0xFF)};
+}
+
+std::string gifHeader(int width, int height, std::string palette, const char* signature) {
     int sizeBits = gifTableBits(palette);
     palette.resize(size_t(3) << sizeBits, '\0');
     std::string flags(1, char(0x80 | (sizeBits - 1) << 4 | (sizeBits - 1)));
     return signature + gifShort(width) + gifShort(height) + flags + std::string(2, '\0') + palette;
 }
 
-// A Graphic Control Extension naming the palette index that is not drawn.
-inline std::string gifTransparency(int index) {
+std::string gifTransparency(int index) {
     return std::string("\x21\xF9\x04\x01", 4) + gifShort(0) + char(index) + '\0';
 }
 
-// One frame covering width x height from the screen's top left corner, indices row by row, top
-// row first.
-inline std::string gifFrame(int width, int height, const std::string& indices,
-                            int minimumCodeSize = 2) {
+std::string gifFrame(int width, int height, const std::string& indices, int minimumCodeSize) {
     return ',' + gifShort(0) + gifShort(0) + gifShort(width) + gifShort(height) + '\0' +
            gifCodes(indices, minimumCodeSize);
 }
 
-inline std::string makeGif(int width, int height, const std::string& palette,
-                           const std::string& indices, int transparentIndex = -1) {
+std::string makeGif(int width, int height, const std::string& palette, const std::string& indices,
+                    int transparentIndex) {
     return gifHeader(width, height, palette) +
            (transparentIndex >= 0 ? gifTransparency(transparentIndex) : "") +
            gifFrame(width, height, indices, std::max(2, gifTableBits(palette))) + ';';
