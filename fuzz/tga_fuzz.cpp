@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes as a colour map (TGA, or one of stb_image's formats), through
-// readTga itself. The GL calls are the tests' stand-ins. The bytes go into one in-memory file,
-// opened by its /proc path like any texture.
+// readTga itself, with stb_image's own decoders compiled in with the sanitizers and coverage. The
+// bytes go into one in-memory file, opened by its /proc path like any colour map.
 #include "../texture/tga.h"
 
 #include <cstdint>
@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         TgaImage image{};
         int result = readTga(memoryPath.c_str(), image, flags);
         if (result == 1 && !image.pixels) abort();
-        if (result == 0 && (image.pixels || image.width != 128)) abort();
+        // A refusal leaves the checkerboard's own pixels, white at the first.
+        if (result == 0 && (!image.pixels || image.width != 128 || image.pixels[0] != 255)) abort();
         // The upload reads width x height pixels of the format: all of them must be there.
         if (result == 1) {
             int channels = image.format == PixelFormat::rgba  ? 4

@@ -188,9 +188,12 @@ TEST(Texture, LoadsPngJpegAndBmpColourMaps) {
         std::string expected;
         int tolerance;
     } cases[] = {
-        {"PNG24:rgb.png", 3, GL_RGB, picture(3), 0}, {"PNG32:rgba.png", 4, GL_RGBA, picture(4), 0},
-        {"grey.png", 1, GL_RGB, widenedGrey(), 0},   {"BMP3:rgb.bmp", 3, GL_RGB, picture(3), 0},
+        {"PNG24:rgb.png", 3, GL_RGB, picture(3), 0},
+        {"PNG32:rgba.png", 4, GL_RGBA, picture(4), 0},
+        {"grey.png", 1, GL_RGB, widenedGrey(), 0},
+        {"BMP3:rgb.bmp", 3, GL_RGB, picture(3), 0},
         {"rgb.jpg", 3, GL_RGB, picture(3), 40},
+        {"PJPEG:progressive.jpg", 3, GL_RGB, picture(3), 40},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

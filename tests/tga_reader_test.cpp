@@ -1,5 +1,6 @@
 // The TGA reader on files written here and on real files from other programs.
 #include "../texture/tga.h"
+#include "../tools/writers/bmp_writer.h"
 #include "../tools/writers/file_bytes.h"
 #include "../tools/writers/gif_writer.h"
 #include "../tools/writers/tga_writer.h"
@@ -149,6 +150,69 @@ TEST(TgaReader, DecodesAGifsFirstFrameWithAlphaOnlyForATransparentColour) {
         EXPECT_EQ(read.console, "");
         EXPECT_EQ(read.image.format, c.format);
         EXPECT_TRUE(read.pixels() == c.pixels) << "pixels differ";
+    }
+}
+
+// Some game tools store a BMP top-down, which its negative height says: it reads as its bottom-up
+// twin does, top row first, in 24 and in 32 bits.
+TEST(TgaReader, ReadsABmpStoredTopDownAsItsBottomUpTwin) {
+    const TgaPicture picture = [](int x, int y) {
+        return TgaPixel{{uint8_t(40 * x), uint8_t(60 * y), uint8_t(7 + x + y), uint8_t(200 + y)}};
+    };
+    for (int bits : {24, 32}) {
+        SCOPED_TRACE(bits);
+        TempDir dir;
+        Read topDown(dir.write("top.bmp", pictureBmp(3, 4, bits, true, picture)));
+        Read bottomUp(dir.write("bottom.bmp", pictureBmp(3, 4, bits, false, picture)));
+        ASSERT_EQ(topDown.result, 1) << topDown.console;
+        EXPECT_EQ(topDown.console, "");
+        EXPECT_EQ(topDown.image.height, 4);
+        EXPECT_EQ(topDown.pixels(), bottomUp.pixels());
+        ASSERT_EQ(topDown.pixels().size(), size_t(3 * 4 * bits / 8));
+        EXPECT_EQ(uint8_t(topDown.pixels()[3 * bits / 8 + 1]), 60) << "row 1 second, as drawn";
+    }
+}
+
+// A Huffman table holds at most 256 codes; one that claims more would have the decoder write past
+// its tables, so the file is refused, wherever the table stands: in the header, after a table
+// that fits, or between the scans of a progressive file. So is a scan that decodes with a table
+// no segment defined, which the decoder would read from memory it never set.
+TEST(TgaReader, RefusesAJpegWhoseHuffmanTablesAreUnsound) {
+    auto table = [](int codes) {
+        std::string counts(16, '\0');
+        counts[14] = char(codes - 255);
+        counts[15] = char(255);
+        if (codes <= 255) counts = std::string(15, '\0') + char(codes);
+        return "\x00" + counts + std::string(size_t(codes), '\x01');
+    };
+    auto segment = [](const std::string& tables) {
+        size_t length = tables.size() + 2;
+        return "\xFF\xC4" + bytesOf({int(length >> 8), int(length & 0xFF)}) + tables;
+    };
+    const std::string start = "\xFF\xD8", end = "\xFF\xD9";
+    // One component, DC table 0 and AC table 0, the whole spectrum; then coded data.
+    const std::string scan =
+        "\xFF\xDA" + bytesOf({0, 8, 1, 1, 0x00, 0, 63, 0}) + "\x12\xFF\x00\x34";
+    auto acTable = [&](int codes) { return "\x10" + table(codes).substr(1); };
+    const struct {
+        const char* name;
+        std::string file;
+    } cases[] = {
+        {"300 codes", start + segment(table(300)) + end},
+        {"after a table that fits", start + segment(table(12) + table(270)) + end},
+        {"between scans",
+         start + segment(table(12) + acTable(4)) + scan + segment(table(257)) + end},
+        {"a scan without its AC table", start + segment(table(12)) + scan + end},
+        {"a scan with a table defined after it",
+         start + scan + segment(table(12) + acTable(4)) + end},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        std::string path = dir.write("map.jpg", c.file);
+        Read read(path);
+        EXPECT_EQ(read.result, 0);
+        EXPECT_EQ(read.console, "Unsupported image data - " + path + "\n");
     }
 }
 

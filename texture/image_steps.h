@@ -14,5 +14,9 @@ bool isDecodedByStb(FILE* file);
 // The file's pixels into the record, or the refusal's message.
 const char* decodeWithStb(FILE* file, TgaImage& image);
 
+// Whether every Huffman table of a JPEG holds at most the 256 codes the format allows, and every
+// scan decodes with tables defined before it; the file is left at its start.
+bool jpegTablesSound(FILE* file);
+
 // Whether a GIF's first frame has a transparent colour; the file is left at its start.
 bool gifHasTransparentColour(FILE* file);

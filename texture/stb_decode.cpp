@@ -2,6 +2,7 @@
 // decoded by stb_image into the same record as a TGA.
 #include "image_steps.h"
 
+#include <climits>
 #include <cstring>
 #include <stb/stb_image.h>
 
@@ -16,6 +17,11 @@ size_t readSignature(FILE* file, unsigned char (&start)[8]) {
     return got;
 }
 
+bool hasJpegSignature(FILE* file) {
+    unsigned char start[8] = {};
+    return readSignature(file, start) >= 2 && start[0] == 0xFF && start[1] == 0xD8;
+}
+
 bool hasGifSignature(const unsigned char* start, size_t got) {
     return got >= 6 && (memcmp(start, "GIF87a", 6) == 0 || memcmp(start, "GIF89a", 6) == 0);
 }
@@ -27,6 +33,12 @@ int channelsWanted(FILE* file, int reported) {
     if (hasGifSignature(start, readSignature(file, start)))
         return gifHasTransparentColour(file) ? 4 : 3;
     return (reported == 2 || reported == 4) ? 4 : 3;
+}
+
+// A BMP stored top-down gives a negative height, which the decoder turns the right way up as it
+// loads; the most negative height has no positive twin and stays refused.
+int sideOf(int height) {
+    return height < 0 && height != INT_MIN ? -height : height;
 }
 
 } // namespace
@@ -49,7 +61,9 @@ bool isDecodedByStb(FILE* file) {
 const char* decodeWithStb(FILE* file, TgaImage& image) {
     constexpr int kMaxSide = 16384;
     int width = 0, height = 0, channels = 0;
+    if (hasJpegSignature(file) && !jpegTablesSound(file)) return kImageData;
     if (!stbi_info_from_file(file, &width, &height, &channels)) return kImageData;
+    height = sideOf(height);
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return kImageData;
     int wanted = channelsWanted(file, channels);
     unsigned char* pixels = stbi_load_from_file(file, &width, &height, &channels, wanted);

@@ -1,0 +1,104 @@
+// Whether a JPEG's Huffman tables are sound. The stb_image that Debian ships trusts them: it builds
+// whatever count of codes a table claims (at most 256 fit, and it writes past its arrays), and it
+// decodes a scan with a table no segment defined (memory it never set, read past its end). Such a
+// file is refused before it reaches the decoder. The segments are walked as the decoder walks
+// them: a table's counts decide how far it reaches, whatever its segment's length says, and tables
+// may stand between the scans of a progressive file.
+#include "image_steps.h"
+
+#include <vector>
+
+namespace {
+
+constexpr unsigned char kMarker = 0xFF, kHuffmanTables = 0xC4, kStartOfScan = 0xDA,
+                        kProgressiveFrame = 0xC2, kEndOfImage = 0xD9;
+constexpr int kMaxCodes = 256, kCodeLengths = 16, kClasses = 2, kSlots = 4;
+
+struct Walk {
+    std::vector<unsigned char> bytes;
+    bool progressive = false;
+    bool defined[kClasses][kSlots] = {};
+};
+
+// Past the end of the file the decoder reads zeros.
+unsigned char byteAt(const Walk& walk, size_t at) {
+    return at < walk.bytes.size() ? walk.bytes[at] : 0;
+}
+
+// The tables of one segment from `at`, `length` bytes of them as its header says. A class or slot
+// out of range ends the decoding there, so it defines nothing.
+bool defineTables(Walk& walk, size_t at, long length) {
+    while (length > 0 && at < walk.bytes.size()) {
+        int tableClass = byteAt(walk, at) >> 4, slot = byteAt(walk, at) & 15;
+        if (tableClass >= kClasses || slot >= kSlots) return true;
+        int codes = 0;
+        for (int i = 1; i <= kCodeLengths; ++i)
+            codes += byteAt(walk, at + i);
+        if (codes > kMaxCodes) return false;
+        walk.defined[tableClass][slot] = true;
+        at += 1 + kCodeLengths + codes;
+        length -= 1 + kCodeLengths + codes;
+    }
+    return true;
+}
+
+// Which tables a scan decodes with: a baseline scan both of each component's; a progressive one
+// its DC tables in a first DC scan, none in a DC refinement, and its AC tables in an AC scan.
+bool scanTablesDefined(const Walk& walk, size_t at) {
+    int components = byteAt(walk, at);
+    size_t spectrum = at + 1 + 2 * size_t(components);
+    bool dcScan = byteAt(walk, spectrum) == 0, refinement = (byteAt(walk, spectrum + 2) >> 4) != 0;
+    bool usesDc = !walk.progressive || (dcScan && !refinement);
+    bool usesAc = !walk.progressive || !dcScan;
+    for (int c = 0; c < components; ++c) {
+        int tables = byteAt(walk, at + 2 + 2 * size_t(c));
+        int dc = tables >> 4, ac = tables & 15;
+        if (usesDc && (dc >= kSlots || !walk.defined[0][dc])) return false;
+        if (usesAc && (ac >= kSlots || !walk.defined[1][ac])) return false;
+    }
+    return true;
+}
+
+// Markers that stand alone: a stuffed zero in entropy-coded data, the restarts, TEM and SOI.
+bool standsAlone(unsigned char marker) {
+    return marker == 0x00 || marker == 0x01 || marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7);
+}
+
+std::vector<unsigned char> wholeFile(FILE* file) {
+    std::vector<unsigned char> bytes;
+    unsigned char block[4096];
+    size_t got;
+    while ((got = fread(block, 1, sizeof block, file)) > 0)
+        bytes.insert(bytes.end(), block, block + got);
+    rewind(file);
+    return bytes;
+}
+
+// One marker segment at `at`; false when it makes the file unsound.
+bool segmentSound(Walk& walk, unsigned char marker, size_t at, long length) {
+    if (marker == kProgressiveFrame) walk.progressive = true;
+    if (marker == kHuffmanTables) return defineTables(walk, at + 4, length - 2);
+    if (marker == kStartOfScan) return scanTablesDefined(walk, at + 4);
+    return true;
+}
+
+} // namespace
+
+bool jpegTablesSound(FILE* file) {
+    Walk walk;
+    walk.bytes = wholeFile(file);
+    const std::vector<unsigned char>& bytes = walk.bytes;
+    size_t at = 2;
+    while (at + 1 < bytes.size()) {
+        unsigned char marker = bytes[at + 1];
+        if (bytes[at] != kMarker || marker == kMarker || standsAlone(marker)) {
+            at += bytes[at] == kMarker && marker != kMarker ? 2 : 1;
+            continue;
+        }
+        if (marker == kEndOfImage) break;
+        long length = byteAt(walk, at + 2) << 8 | byteAt(walk, at + 3);
+        if (!segmentSound(walk, marker, at, length)) return false;
+        at += 2 + size_t(length);
+    }
+    return true;
+}
