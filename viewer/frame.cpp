@@ -25,21 +25,6 @@ void placeLight() {
     glLightfv(GL_LIGHT0, GL_POSITION, position);
 }
 
-// A model loaded before (the tests load many) leaves no animation behind.
-void loadModel(const char* modelPath) {
-    releaseAnimation(animation);
-    viewState.seeThroughList = 0;
-    if (!modelPath) {
-        buildModelList(viewState.modelList, "enterprise.txt");
-        return;
-    }
-    NamedModel named{{}, 0, &animation};
-    buildModelList(viewState.modelList, modelPath, &named);
-    viewState.seeThroughList = named.seeThroughList;
-    viewState.framing = frameModel(named.extent);
-    viewState.zoomZ = -kCameraDistance * viewState.framing.scale;
-}
-
 // After every opaque mesh: the see-through ones of the list, then those that move, unsorted.
 void drawSeeThrough() {
     bool moving = holdsSeeThrough(animation);
@@ -68,7 +53,7 @@ Framing frameModel(const ModelExtent& extent) {
     return framing;
 }
 
-void initRenderState(const char* modelPath) {
+void initGlState() {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
@@ -88,7 +73,11 @@ void initRenderState(const char* modelPath) {
     glEnable(GL_TEXTURE_2D);
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     glClearColor(0, 0, 0, 0);
-    loadModel(modelPath);
+}
+
+bool initRenderState(const char* modelPath) {
+    initGlState();
+    return showModel(modelPath);
 }
 
 // The model-view matrix is the identity here (onReshape left it so, the last frame's pop restored
