@@ -813,8 +813,8 @@ picture-batch)
     diff <(printf 'Cannot write picture: %s\n' "$work/no such folder/bar.png" "$work/no such folder/pillar.png") \
         <(grep '^Cannot write' "$work/out") || fail "no folder"
     # On a terminal the progress is shown on one line, and cleared at the end.
-    script -qec "cd '$m' && env -u DISPLAY ${viewer_env[*]} '$brontavel' -o '$work/shown/' bar.txt pillar.txt" \
-        /dev/null >"$work/terminal" || fail "on a terminal: status"
+    printf -v command '%q ' env -u DISPLAY "${viewer_env[@]}" "$brontavel" -o "$work/shown/" bar.txt pillar.txt
+    script -qec "cd $(printf %q "$m") && $command" /dev/null >"$work/terminal" || fail "on a terminal: status"
     grep -q $'\r1/2 bar.txt' "$work/terminal" && grep -q $'\r2/2 pillar.txt' "$work/terminal" ||
         fail "on a terminal: no progress: $(cat -v "$work/terminal")"
     ;;
