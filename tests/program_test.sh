@@ -199,6 +199,14 @@ sample_console() {
     for i in $(seq 0 $((meshes - 1))); do printf 'freed mesh %d\n' "$i"; done
 }
 
+# see_through MODEL: the model with its first material's transparency (the block's seventh line)
+# at one half.
+see_through() {
+    local at
+    at=$(grep -n '^Materials:' "$1" | cut -d: -f1)
+    sed "$((at + 7))s/.*/0.5/" "$1"
+}
+
 # The pictures are made without any display.
 case $case_name in picture-*) ;; *) start_x ;; esac
 touch "$work/started"
@@ -348,11 +356,15 @@ framed-large-model)
 arguments)
     [ "$(run_status /nonexistent/model.txt)" = 1 ] || fail "a missing model: status"
     [ "$(cat "$work/out")" = "File Not Found : /nonexistent/model.txt" ] || fail "a missing model"
+    # A folder stands for its model files: one without any says so, and there is nothing to show.
     mkdir "$work/folder.txt"
     [ "$(run_status ../folder.txt)" = 1 ] || fail "a folder: status"
-    [ "$(cat "$work/out")" = "File Not Found : ../folder.txt" ] || fail "a folder"
+    [ "$(cat "$work/out")" = "No model files in folder: ../folder.txt" ] || fail "a folder"
+    # Several models, none of them there: each is said, before any window or display.
+    [ "$(run_status one.txt two.txt)" = 1 ] || fail "two missing models: status"
+    diff <(printf 'File Not Found : one.txt\nFile Not Found : two.txt\n') "$work/out" || fail "two missing models"
     # The start view's angles are checked before any window or display is looked for.
-    for wrong in "-x" "--texture=off" "one.txt two.txt" "--yaw abc" "--pitch 1 --pitch 2"; do
+    for wrong in "-x" "--texture=off" "--yaw abc" "--pitch 1 --pitch 2"; do
         # shellcheck disable=SC2086
         [ "$(run_status $wrong)" = 2 ] || fail "$wrong: status"
         [ -s "$work/out" ] && fail "$wrong: wrote to standard output"
@@ -424,11 +436,16 @@ picture-errors)
     # Each error is one line and a status, and leaves no file behind.
     folder=$(sample_folder)
     touch "$work/started"
-    mkdir "$folder/a folder.png"
-    for target in "$work/no such folder/p.png" "$folder/a folder.png" /proc/p.png; do
+    for target in "$work/no such folder/p.png" /proc/p.png "$work/no such folder/"; do
+        picture=$target
+        [ "${target%/}" = "$target" ] || picture=${target}enterprise.png
         [ "$(run_in "$folder" -o "$target")" = 1 ] || fail "$target: status"
-        [ "$(tail -n 1 "$work/out")" = "Cannot write picture: $target" ] || fail "$target: $(tail -n 1 "$work/out")"
+        [ "$(tail -n 1 "$work/out")" = "Cannot write picture: $picture" ] || fail "$target: $(tail -n 1 "$work/out")"
     done
+    # A folder named as the picture is a folder of pictures: the built-in view goes into it.
+    mkdir "$work/a folder.png"
+    [ "$(run_in "$folder" -o "$work/a folder.png")" = 0 ] || fail "a folder: status"
+    expect_picture "$work/a folder.png/enterprise.png" 250
     if [ "$(id -u)" != 0 ]; then
         mkdir "$work/read-only" && chmod 555 "$work/read-only"
         [ "$(run_in "$folder" -o "$work/read-only/p.png")" = 1 ] || fail "no permission: status"
@@ -680,6 +697,214 @@ binary-models)
     [ "$(cat "$work/out")" = "Model file has an unknown binary version 5: v5.ms3d" ] || fail "version 5: $(cat "$work/out")"
     read -r width height channels mean corner centre <<<"$(picture_facts "$work/pillar/v5.png")"
     check "$mean == 0" "version 5: alpha mean $mean"
+    ;;
+picture-folder-models)
+    # A folder stands for the model files directly in it, whatever their names, in natural name
+    # order: the binary id, or a first layout line (after comments and blank lines, CR LF or LF)
+    # of "Frames:" or "Meshes:". Colour maps, notes, empty files, subfolders and FIFOs are passed
+    # over without a word.
+    models=$work/models
+    mkdir -p "$models/sub" "$work/notes" "$work/one"
+    "$make_model" pillar "$models"
+    "$make_model" bar "$models"
+    "$make_model" floor "$models"
+    "$make_model" binary pillar "$models"
+    mv "$models/enterprise.txt" "$models/part10.txt"
+    mv "$models/bar.txt" "$models/part2"
+    mv "$models/pillar.ms3d" "$models/Part3.bin"
+    { printf '// exported\r\n\r\n \t\v\f\r\n  // by hand\r\n'; sed 's/$/\r/' "$models/part10.txt"; } >"$models/part1.model"
+    for n in 9 10 100; do printf '\n  Meshes: 0\n' >"$models/e$n.txt"; done
+    echo "Frames in this folder: see part10" >"$models/notes.txt"
+    printf '// no layout\n\n' >"$models/comments.txt"
+    : >"$models/empty.txt"
+    cp "$models/part10.txt" "$models/sub/part0.txt"
+    mkfifo "$models/pipe.txt"
+    cp "$models/notes.txt" "$models/pillar.tga" "$work/notes/"
+    mkdir "$work/pictures" "$work/none" "$work/named"
+    [ "$(run_in "$work" -o pictures/ models)" = 0 ] || fail "the folder: status"
+    [ -s "$work/err" ] && fail "the folder: wrote to standard error: $(cat "$work/err")"
+    expected="Part3 e9 e10 e100 floor part1 part2 part10 pillar-twin"
+    [ "$(ls "$work/pictures" | sort | xargs)" = "$(printf '%s.png\n' $expected | sort | xargs)" ] ||
+        fail "the folder's pictures: $(ls "$work/pictures" | xargs)"
+    # In natural order: e9 before e10 before e100, as their lines say.
+    diff <(printf 'Model file has no triangles: models/e%s.txt\n' 9 10 100) \
+        <(grep '^Model file has no triangles' "$work/out") || fail "not in natural order"
+    for name in $expected; do
+        file=$(cd "$models" && { ls -d "$name".* "$name" 2>/dev/null || true; } | head -n 1)
+        [ "$(run_in "$models" -o "$work/$name.png" "$file")" = 0 ] || fail "$file: status"
+        cmp -s "$work/$name.png" "$work/pictures/$name.png" || fail "$name: not the picture of $file"
+    done
+    # A folder of one model is one model; a folder of none says so and adds nothing.
+    cp "$models/part10.txt" "$models/pillar.tga" "$work/one/"
+    [ "$(run_in "$work" -o one.png one)" = 0 ] || fail "a folder of one: status"
+    cmp -s "$work/one.png" "$work/part10.png" || fail "a folder of one: not its model's picture"
+    [ "$(run_in "$work" -o none/ notes one)" = 0 ] || fail "a folder of none: status"
+    grep -qx 'No model files in folder: notes' "$work/out" || fail "a folder of none: $(cat "$work/out")"
+    [ "$(ls "$work/none" | xargs)" = part10.png ] || fail "a folder of none: $(ls "$work/none" | xargs)"
+    [ "$(run_in "$work" -o none/ notes)" = 1 ] || fail "only a folder of none: status"
+    [ "$(cat "$work/out")" = "No model files in folder: notes" ] || fail "only a folder of none: $(cat "$work/out")"
+    # A file named is taken whatever it is.
+    [ "$(run_in "$work" -o named/ notes/notes.txt)" = 0 ] || fail "notes named: status"
+    [ -f "$work/named/notes.png" ] || fail "notes named: no picture"
+    ;;
+picture-batch)
+    # Pictures of many models from one run are, byte for byte and with the same console, the
+    # pictures runs of their own make with the same options: a see-through model before an opaque
+    # one, an animated one before a still one, names repeated numbered in the order given (never
+    # over a name the run used), and models that fail in the middle said, the others written.
+    m=$work/m
+    mkdir -p "$m/other"
+    "$make_model" pillar "$m"
+    "$make_model" bar "$m"
+    "$make_model" posed "$m"
+    see_through "$m/enterprise.txt" >"$m/see.txt"
+    cp "$m/see.txt" "$m/enterprise-2.txt"
+    cp "$m/enterprise.txt" "$m/pillar.txt"
+    cp "$m/enterprise.txt" "$m/other/bar.txt"
+    cp "$m/pillar.tga" "$m/other/"
+    mkfifo "$m/fifo.txt"
+    list=(see.txt pillar.txt bar.txt posed.txt missing.txt other/bar.txt enterprise.txt fifo.txt
+        enterprise.txt enterprise-2.txt)
+    names=(see pillar bar posed - bar-2 enterprise - enterprise-2 enterprise-2-2)
+    for options in "" "--size 96 --yaw=10 --pitch 20"; do
+        rm -rf "$work/pictures" && mkdir "$work/pictures"
+        : >"$work/separate.console"
+        for i in "${!list[@]}"; do
+            # shellcheck disable=SC2086
+            status=$(run_in "$m" -o "$work/single.png" $options "${list[$i]}")
+            cat "$work/out" >>"$work/separate.console"
+            [ "${names[$i]}" = - ] && { [ "$status" = 1 ] || fail "${list[$i]}: status $status"; continue; }
+            [ "$status" = 0 ] || fail "${list[$i]}: status $status"
+            mv "$work/single.png" "$work/${names[$i]}.png"
+        done
+        # shellcheck disable=SC2086
+        [ "$(run_in "$m" -o "$work/pictures/" $options "${list[@]}")" = 1 ] || fail "$options: status"
+        [ -s "$work/err" ] && fail "$options: wrote to standard error: $(cat "$work/err")"
+        diff "$work/separate.console" "$work/out" || fail "$options: not the console of separate runs"
+        [ "$(ls "$work/pictures" | sort | xargs)" = "$(printf '%s.png\n' "${names[@]}" | grep -v '^-' | sort | xargs)" ] ||
+            fail "$options: pictures $(ls "$work/pictures" | xargs)"
+        for name in "${names[@]}"; do
+            [ "$name" = - ] && continue
+            cmp -s "$work/$name.png" "$work/pictures/$name.png" || fail "$options: $name is not its own run's picture"
+        done
+    done
+    cmp -s "$work/see.png" "$work/pillar.png" && fail "the see-through pillar is drawn opaque"
+    # With several models, one without frame F is a failed model; with one, F beyond its frames
+    # stays a usage error.
+    [ "$(run_in "$m" -o "$work/bar-6.png" --frame 6 bar.txt)" = 0 ] || fail "bar --frame 6: status"
+    mkdir "$work/framed"
+    [ "$(run_in "$m" -o "$work/framed/" --frame 6 bar.txt posed.txt pillar.txt)" = 1 ] || fail "--frame 6: status"
+    grep -qx -- '--frame 6: posed.txt has 0 frames' "$work/out" || fail "--frame 6: $(cat "$work/out")"
+    [ "$(ls "$work/framed" | xargs)" = "bar.png pillar.png" ] || fail "--frame 6: $(ls "$work/framed" | xargs)"
+    cmp -s "$work/bar-6.png" "$work/framed/bar.png" || fail "--frame 6: not bar's own picture"
+    cmp -s "$work/bar-6.png" "$work/bar.png" && fail "--frame 6: the bar did not move"
+    [ "$(run_in "$m" -o "$work/one/" --frame 30 bar.txt)" = 2 ] || fail "--frame 30, one model: status"
+    [ -e "$work/one" ] && fail "--frame 30, one model: a picture was written"
+    # One model, and the built-in view, into a folder.
+    mkdir "$work/one" "$work/shown"
+    [ "$(run_in "$m" -o "$work/bar-plain.png" bar.txt)" = 0 ] || fail "bar: status"
+    [ "$(run_in "$m" -o "$work/one/" bar.txt)" = 0 ] || fail "one model: status"
+    cmp -s "$work/bar-plain.png" "$work/one/bar.png" || fail "one model: not its own run's picture"
+    [ "$(run_in "$m" -o "$work/built-in.png")" = 0 ] || fail "built-in: status"
+    [ "$(run_in "$m" -o "$work/one")" = 0 ] || fail "built-in into a folder: status"
+    cmp -s "$work/built-in.png" "$work/one/enterprise.png" || fail "built-in: not its own run's picture"
+    # A folder that is not there: each picture says so.
+    [ "$(run_in "$m" -o "$work/no such folder/" bar.txt pillar.txt)" = 1 ] || fail "no folder: status"
+    diff <(printf 'Cannot write picture: %s\n' "$work/no such folder/bar.png" "$work/no such folder/pillar.png") \
+        <(grep '^Cannot write' "$work/out") || fail "no folder"
+    # On a terminal the progress is shown on one line, and cleared at the end.
+    printf -v command '%q ' env -u DISPLAY "${viewer_env[@]}" "$brontavel" -o "$work/shown/" bar.txt pillar.txt
+    script -qec "cd $(printf %q "$m") && $command" /dev/null >"$work/terminal" || fail "on a terminal: status"
+    grep -q $'\r1/2 bar.txt' "$work/terminal" && grep -q $'\r2/2 pillar.txt' "$work/terminal" ||
+        fail "on a terminal: no progress: $(cat -v "$work/terminal")"
+    ;;
+picture-batch-arguments)
+    # A picture file holds one model: several, named or in a folder, need a folder of pictures.
+    # --frame takes a decimal number as --yaw does, with one model or many, window or picture.
+    mkdir -p "$work/m/two" "$work/m/one"
+    "$make_model" bar "$work/m"
+    "$make_model" pillar "$work/m/two"
+    cp "$work/m/bar.txt" "$work/m/two/"
+    "$make_model" pillar "$work/m/one"
+    for wrong in "-o p.png bar.txt two/enterprise.txt" "-o p.png two" "--output=p.png bar.txt bar.txt"; do
+        # shellcheck disable=SC2086
+        [ "$(run_in "$work/m" $wrong)" = 2 ] || fail "$wrong: status"
+        [ -s "$work/out" ] && fail "$wrong: wrote to standard output"
+        [ "$(head -n 1 "$work/err")" = "brontavel: several models need a folder for --output (DIR/)" ] ||
+            fail "$wrong: $(head -n 1 "$work/err")"
+        sed -n 2p "$work/err" | grep -qx 'Usage: brontavel \[MODEL\]' || fail "$wrong: no usage"
+        [ -e "$work/m/p.png" ] && fail "$wrong: a picture was written"
+    done
+    for wrong in "--frame 0x2 bar.txt" "--frame 1e0 bar.txt" "--frame=2E0 bar.txt" "--frame 0x2" \
+        "-o p.png --frame 1e0 bar.txt" "-o pics/ --frame 0x2 bar.txt two" "--frame 1e0 bar.txt two"; do
+        # shellcheck disable=SC2086
+        [ "$(run_in "$work/m" $wrong)" = 2 ] || fail "$wrong: status"
+        [ -s "$work/out" ] && fail "$wrong: wrote to standard output"
+        head -n 1 "$work/err" | grep -qx 'Usage: brontavel \[MODEL\]' || fail "$wrong: no usage"
+        [ -e "$work/m/p.png" ] || [ -e "$work/m/pics" ] && fail "$wrong: a picture was written"
+    done
+    [ "$(run_in "$work/m" -o p.png --frame +2. bar.txt)" = 0 ] || fail "--frame +2.: status"
+    [ "$(run_in "$work/m" -o p.png one)" = 0 ] || fail "a folder of one model: status"
+    ;;
+window-steps)
+    # The window steps through the models named, forward and back and round, each framed on its
+    # own and drawn as its picture is: the view's tilt kept, its zoom afresh. A missing first
+    # model is passed by, and said each time the walk comes round to it. The pillars look the
+    # same as they spin, so the spin since the picture's frame shows only in a few pixels.
+    models=$work/models
+    mkdir "$models"
+    "$make_model" pillar "$models"
+    mv "$models/enterprise.txt" "$models/pillar2.txt"
+    sed 's/"pillar.tga"/""/' "$models/pillar2.txt" >"$models/pillar10.txt"
+    see_through "$models/pillar2.txt" >"$models/pillar1.txt"
+    # A see-through picture holds the window's colours with its coverage as alpha: compared as
+    # its colours alone.
+    for name in pillar1 pillar2 pillar10; do
+        [ "$(run_in "$models" -o "$work/$name-rgba.png" --pitch 20 "$name.txt")" = 0 ] || fail "$name: picture"
+        "$convert" "$work/$name-rgba.png" -alpha off "$work/$name-picture.png"
+    done
+    shown=0
+    expect_shown() {
+        local title near other
+        title=$(xdotool getwindowname "$window")
+        [ "$title" = "Brontavel - $1.txt ($2/4)" ] || fail "step $shown: title $title, expected $1 ($2/4)"
+        shown=$((shown + 1))
+        capture_drawn "step-$shown" 0.02
+        near=$(differing "$work/step-$shown.png" "$work/$1-picture.png")
+        check "$near < 100" "step $shown: $1 is not drawn as its picture ($near pixels differ)"
+        for other in pillar1 pillar2 pillar10; do
+            [ "$other" = "$1" ] && continue
+            far=$(differing "$work/step-$shown.png" "$work/$other-picture.png")
+            check "$far > 1000" "step $shown: $1 is drawn as $other ($far pixels differ)"
+        done
+    }
+    start_viewer "$work" 'Brontavel - pillar1\.txt \(2/4\)' --pitch 20 missing.txt models
+    expect_shown pillar1 2
+    press Right
+    expect_shown pillar2 3
+    drag 3 200 100
+    press Right
+    expect_shown pillar10 4
+    press Right
+    expect_shown pillar1 2
+    press Left
+    expect_shown pillar10 4
+    press Next
+    expect_shown pillar1 2
+    press Prior
+    expect_shown pillar10 4
+    press Prior
+    expect_shown pillar2 3
+    press Escape
+    expect_exit 0
+    [ "$(grep -c '^File Not Found : missing.txt$' "$work/out")" = 5 ] || fail "missing lines: $(grep -c 'File Not' "$work/out")"
+    # One model, named in a folder of its own: titled as one model is.
+    mkdir "$work/one" && cp "$models/pillar2.txt" "$models/pillar.tga" "$work/one/"
+    start_viewer "$work" "Brontavel - pillar2.txt" one
+    press Right
+    [ "$(xdotool getwindowname "$window")" = "Brontavel - pillar2.txt" ] || fail "one model: $(xdotool getwindowname "$window")"
+    press Escape
+    expect_exit 0
     ;;
 *)
     fail "unknown case $case_name"

@@ -1,5 +1,5 @@
-// The command line: an optional model, the view and pose to start in, and the options that make a
-// picture instead of a window.
+// The command line: the models and folders of models, the view and pose to start in, and the
+// options that make pictures instead of a window.
 #include "viewer.h"
 
 #include <cmath>
@@ -14,16 +14,22 @@ namespace {
 
 constexpr char kUsage[] =
     "Usage: brontavel [MODEL]\n"
-    "       brontavel [--yaw DEG] [--pitch DEG] [--frame F] [MODEL]\n"
+    "       brontavel [--yaw DEG] [--pitch DEG] [--frame F] [MODEL...]\n"
     "       brontavel --output FILE.png [--size N] [--yaw DEG] [--pitch DEG] [--frame F]\n"
     "                 [MODEL]\n"
+    "       brontavel --output DIR/ [--size N] [--yaw DEG] [--pitch DEG] [--frame F]\n"
+    "                 [MODEL...]\n"
     "Shows a MilkShape 3D model, lit and slowly spinning, in a 250 x 250 window.\n"
     "Without MODEL it reads enterprise.txt (ASCII text) in the working directory; a MODEL, text\n"
     "or the modeller's binary .ms3d, is framed to fit the window, and its colour maps are looked\n"
-    "for beside it.\n"
+    "for beside it. A MODEL that is a folder stands for the model files in it, in natural name\n"
+    "order (car2 before car10); with several models the window shows one at a time.\n"
     "\n"
     "  -o, --output FILE.png  draw the window's first frame offscreen, without a display, into\n"
     "                         FILE.png (RGBA, transparent where nothing is drawn), and exit\n"
+    "  -o, --output DIR/      the same for every model, into DIR/NAME.png (NAME the model's\n"
+    "                         file name less its extension; a repeated one NAME-2.png, ...);\n"
+    "                         DIR ends in / or is a folder\n"
     "      --size N           make the picture N x N pixels, 16 to 4096 (default 250)\n"
     "      --frame F          the pose of an animated MODEL at frame F (1 to the file's frames,\n"
     "                         fractions allowed): the picture shows it, the window starts\n"
@@ -41,7 +47,10 @@ constexpr char kUsage[] =
     "\n"
     "Left drag turns the model, right drag moves it nearer or farther; 1 toggles texturing,\n"
     "f goes full screen, w back to the window, space pauses and resumes an animated model,\n"
-    "Escape quits.\n";
+    "Right or Page Down shows the next model, Left or Page Up the one before, Escape quits.\n";
+constexpr char kSeveralModels[] = "brontavel: several models need a folder for --output (DIR/)\n";
+constexpr char kNoModelFiles[] = "No model files in folder: %s\n";
+constexpr char kFileNotFound[] = "File Not Found : %s\n";
 
 constexpr int kSmallestPicture = 16, kLargestPicture = 4096;
 
@@ -64,24 +73,30 @@ int pictureSide(const char* text) {
     return int(side);
 }
 
-// A decimal number: a sign, digits and a decimal point, and no more (no exponent, no hexadecimal,
-// no infinity), held as its nearest float, as the view holds a drag.
-float decimalNumber(const char* text) {
+// A decimal number as a person writes one: a sign, digits and a decimal point, and no more (no
+// exponent, no hexadecimal, no infinity).
+bool isDecimal(const char* text) {
     constexpr char kDigits[] = "0123456789";
     const char* p = text + (text[0] == '-' || text[0] == '+');
     size_t whole = strspn(p, kDigits), fraction = 0;
     p += whole;
     if (*p == '.') p += 1 + (fraction = strspn(p + 1, kDigits));
-    float value = strtof(text, nullptr);
-    if (whole + fraction == 0 || *p != '\0' || !std::isfinite(value)) usageError();
-    return value;
+    return whole + fraction > 0 && *p == '\0';
 }
 
-// A frame of the model's animation, from 1; that the model has it is known once it is read.
+// A frame of the model's animation: a decimal number from 1 on; whether the model has it is
+// looked at once the models are known.
 float animationFrame(const char* text) {
-    float frame = decimalNumber(text);
-    if (!(frame >= 1 && frame <= 1e9f)) usageError();
-    return frame;
+    double frame = strtod(text, nullptr);
+    if (!isDecimal(text) || !(frame >= 1 && frame <= 1e9)) usageError();
+    return float(frame);
+}
+
+// An angle of the start view in degrees, held as its nearest float, as the view holds a drag.
+float viewAngle(const char* text) {
+    float angle = strtof(text, nullptr);
+    if (!isDecimal(text) || !std::isfinite(angle)) usageError();
+    return angle;
 }
 
 // The value of an option given as "--name VALUE", "-n VALUE" or "--name=VALUE", or null when
@@ -103,16 +118,51 @@ void takeOnce(const char*& slot, const char* value) {
     slot = value;
 }
 
+// A path that ends in a slash, or names a folder, is a folder of pictures.
+bool namesFolder(const char* path) {
+    struct stat status;
+    size_t length = strlen(path);
+    return path[length - 1] == '/' || (stat(path, &status) == 0 && S_ISDIR(status.st_mode));
+}
+
+void checkOutput(const Options& options) {
+    if (!options.output || options.outputFolder || options.models.size() <= 1) return;
+    fputs(kSeveralModels, stderr);
+    usageError();
+}
+
+// The window opens on the first model that is a regular file; each one before it is said to be
+// missing, and a list without any ends the run before a window or a display is looked for.
+size_t firstShowable(const std::vector<std::string>& models) {
+    for (size_t i = 0; i < models.size(); ++i) {
+        if (isRegularFile(models[i].c_str())) return i;
+        printf(kFileNotFound, models[i].c_str());
+    }
+    exit(1);
+}
+
+// The models the command line names, folders expanded, checked as far as they can be before any
+// GL: a list that holds none ends the run, and one model is checked as it always was.
+void takeModels(Options& options, const std::vector<const char*>& named) {
+    ModelList list = listModels(named);
+    options.models = list.models;
+    checkOutput(options);
+    for (const std::string& folder : list.emptyFolders)
+        printf(kNoModelFiles, folder.c_str());
+    if (!named.empty() && options.models.empty()) exit(1);
+    if (options.models.size() == 1 && !isRegularFile(options.models[0].c_str())) {
+        printf(kFileNotFound, options.models[0].c_str());
+        exit(1);
+    }
+    if (options.models.size() > 1 && !options.output)
+        options.firstModel = firstShowable(options.models);
+}
+
 } // namespace
 
 void usageError() {
     fputs(kUsage, stderr);
     exit(2);
-}
-
-void checkFrame(const Options& options) {
-    unsigned frames = drawnModel.frameCount;
-    if (options.frame > (frames > 1 ? frames : 1)) usageError();
 }
 
 Options parseArguments(int argc, char** argv) {
@@ -121,6 +171,7 @@ Options parseArguments(int argc, char** argv) {
     const char* frame = nullptr;
     const char* yaw = nullptr;
     const char* pitch = nullptr;
+    std::vector<const char*> named;
     for (int i = 1; i < argc; ++i) {
         const char* argument = argv[i];
         if (strcmp(argument, "-h") == 0 || strcmp(argument, "--help") == 0) {
@@ -142,20 +193,19 @@ Options parseArguments(int argc, char** argv) {
             takeOnce(yaw, value);
         } else if (const char* value = optionValue(argc, argv, i, "--pitch", nullptr)) {
             takeOnce(pitch, value);
-        } else if (argument[0] == '-' || options.model) {
+        } else if (argument[0] == '-') {
             usageError();
         } else {
-            options.model = argument;
+            named.push_back(argument);
         }
     }
     if (size && !options.output) usageError();
     if (size) options.pictureSide = pictureSide(size);
-    if (yaw) options.yawDeg = decimalNumber(yaw);
-    if (pitch) options.pitchDeg = decimalNumber(pitch);
-    if (options.model && !isRegularFile(options.model)) {
-        printf("File Not Found : %s\n", options.model);
-        exit(1);
-    }
+    if (yaw) options.yawDeg = viewAngle(yaw);
+    if (pitch) options.pitchDeg = viewAngle(pitch);
     if (frame) options.frame = animationFrame(frame);
+    options.frameText = frame;
+    options.outputFolder = options.output && namesFolder(options.output);
+    takeModels(options, named);
     return options;
 }

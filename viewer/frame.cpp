@@ -25,18 +25,6 @@ void placeLight() {
     glLightfv(GL_LIGHT0, GL_POSITION, position);
 }
 
-// A model loaded before (the tests load many) leaves nothing behind in the GL.
-void loadModel(const char* modelPath) {
-    releaseDrawnModel(drawnModel);
-    const char* path = modelPath ? modelPath : "enterprise.txt";
-    if (buildModelList(drawnModel, path, modelPath != nullptr) != LoadStatus::loaded) exit(1);
-    viewState.modelList = drawnModel.list;
-    viewState.seeThroughList = drawnModel.seeThroughList;
-    if (!modelPath) return;
-    viewState.framing = frameModel(drawnModel.extent);
-    viewState.zoomZ = -kCameraDistance * viewState.framing.scale;
-}
-
 // After every opaque mesh: the see-through ones of the list, then those that move, unsorted.
 void drawSeeThrough() {
     bool moving = holdsSeeThrough(drawnModel);
@@ -65,7 +53,7 @@ Framing frameModel(const ModelExtent& extent) {
     return framing;
 }
 
-void initRenderState(const char* modelPath) {
+void initGlState() {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
@@ -85,7 +73,11 @@ void initRenderState(const char* modelPath) {
     glEnable(GL_TEXTURE_2D);
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     glClearColor(0, 0, 0, 0);
-    loadModel(modelPath);
+}
+
+bool initRenderState(const char* modelPath) {
+    initGlState();
+    return showModel(modelPath);
 }
 
 // The model-view matrix is the identity here (onReshape left it so, the last frame's pop restored

@@ -69,7 +69,12 @@ bool writePicture(const char* path, int width, int height) {
 int makePicture(const Options& options) {
     int side = options.pictureSide;
     if (!makeOffscreenContext(side, side)) return 1;
-    initRenderState(options.model);
+    const char* model = options.models.empty() ? nullptr : options.models[0].c_str();
+    if (!initRenderState(model)) {
+        releaseOffscreenContext();
+        return 1;
+    }
+    holdsStartFrame(options, model ? model : "enterprise.txt");
     startView(options);
     onReshape(side, side);
     renderFrame();

@@ -3,6 +3,7 @@
 #include "viewer.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -13,15 +14,30 @@ float lessThanATurn(float degrees) {
     return std::fmod(degrees, 360.0f);
 }
 
+constexpr char kLacksFrame[] = "--frame %s: %s has %u frames\n";
+
 } // namespace
 
 void startView(const Options& options) {
-    checkFrame(options);
     viewState.yawDeg = lessThanATurn(viewState.yawDeg + options.yawDeg);
     viewState.pitchDeg = lessThanATurn(viewState.pitchDeg + options.pitchDeg);
-    // A pose asked for is where the animation starts, paused.
-    if (options.frame > 0) {
-        viewState.frame = options.frame;
-        viewState.playing = false;
-    }
+    startPose(options);
+}
+
+// A pose asked for is where the animation starts, paused.
+void startPose(const Options& options) {
+    if (options.frame <= 0) return;
+    viewState.frame = options.frame;
+    viewState.playing = false;
+}
+
+// Frame 1 is every model's, whether it has frames or not. The frames are known once the model is
+// read, so the file is opened once.
+bool holdsStartFrame(const Options& options, const char* model) {
+    if (options.frame <= 0) return true;
+    unsigned frames = shownFrameCount();
+    if (options.frame <= (frames > 1 ? frames : 1)) return true;
+    if (options.models.size() <= 1) usageError();
+    printf(kLacksFrame, options.frameText ? options.frameText : "", model, frames);
+    return false;
 }

@@ -4,6 +4,9 @@
 #include "../draw/draw.h"
 
 #include <GL/gl.h>
+#include <cstddef>
+#include <string>
+#include <vector>
 
 // The view fitted to a model: its centre is moved to the origin, and every length of the built-in
 // view (the camera distance, the near and far planes, the light's place, a pixel of zoom drag) is
@@ -38,26 +41,31 @@ extern ViewState viewState;
 extern DrawnModel drawnModel;
 extern Animation& animation;
 
-// What the command line asks for: a model (null for the built-in "enterprise.txt"), a picture
-// file to draw into instead of the window, and the view and pose to start in.
+// What the command line asks for: the models (each folder named replaced by the model files in
+// it; none for the built-in "enterprise.txt"), a picture file or folder to draw into instead of
+// the window, and the view and pose to start in.
 struct Options {
-    const char* model = nullptr;
+    std::vector<std::string> models;
     const char* output = nullptr;
+    bool outputFolder = false; // --output names a folder: a picture per model goes into it
+    size_t firstModel = 0;     // the window's first model that is a regular file
     int pictureSide = 250;
-    float frame = 0;  // the pose asked for with --frame; 0 when none is
+    float frame = 0; // the pose asked for with --frame; 0 when none is
+    const char* frameText = nullptr;
     float yawDeg = 0; // --yaw and --pitch: the start view's turn, as a left drag's
     float pitchDeg = 0;
 };
 
-// Prints the usage or the version and exits where the command line asks.
+// Prints the usage, the version or the missing-model lines and exits where the command line asks.
 Options parseArguments(int argc, char** argv);
 // The usage on standard error, and exit status 2.
 [[noreturn]] void usageError();
-// A pose asked for beyond the frames of the model shown is a usage error.
-void checkFrame(const Options& options);
 int runWindow(char* programName, const Options& options);
 // The window's first frame drawn without a display and written as a PNG; the process's status.
 int makePicture(const Options& options);
+// The same for every model, each into a picture of its own in the --output folder, from one
+// offscreen context; 1 when any model failed.
+int makePictures(const Options& options);
 // A current GL context of the given size without any display; false, said on the console, when
 // none can be had.
 bool makeOffscreenContext(int width, int height);
@@ -65,11 +73,27 @@ void releaseOffscreenContext();
 // The current frame as a PNG of 8-bit RGBA at path, written whole or not at all.
 bool writePicture(const char* path, int width, int height);
 
-// Without a model path, "enterprise.txt" in the built-in view; with one, that model, framed. A
-// missing model ends the process with status 1.
-void initRenderState(const char* modelPath = nullptr);
+// The GL state every frame is drawn in, as at start-up, whatever was drawn before.
+void initGlState();
+// The GL state, then without a model path "enterprise.txt" in the built-in view, with one that
+// model, framed; false, with its console line said, when it cannot be shown.
+bool initRenderState(const char* modelPath = nullptr);
+// The model shown: read, framed and made into GL objects in the current context, the previous
+// one released first; false, with its console line said, when it cannot be shown. Null is the
+// built-in "enterprise.txt" in the built-in view.
+bool showModel(const char* path);
+// The frames of the model shown (its header's, or a binary file's total; 0 for none).
+unsigned shownFrameCount();
+// Frees the shown model's display lists, textures and moving part.
+void releaseShownModel();
+
 // After the start-up: the view turned and the pose set as the command line asks.
 void startView(const Options& options);
+// The pose alone: frame 1 playing, or paused at --frame F.
+void startPose(const Options& options);
+// Whether the model shown has the frame --frame asks for. One model (or the built-in one) that
+// lacks it is a usage error; among several, the one that lacks it says so in one line.
+bool holdsStartFrame(const Options& options, const char* model);
 Framing frameModel(const ModelExtent& extent);
 // One frame into the current GL context's back buffer; the window's drawFrame swaps after it.
 void renderFrame();
@@ -80,6 +104,28 @@ void onMouse(int button, int state, int x, int y);
 void onMotion(int x, int y);
 void onIdle();
 void onKeyboard(unsigned char key, int x, int y);
+// Right arrow or Page Down: the next model of the command line; Left arrow or Page Up: the one
+// before; round from the last to the first and back.
+void onSpecialKey(int key, int x, int y);
+// The window's walk starts on the first model that can be shown from options.firstModel on;
+// false when none can. The model shown, of options.models.
+bool startModelWalk(const Options& options);
+size_t walkedModel();
+// The window's title for the model at index of the list: "Brontavel - NAME", with "(3/17)"
+// after it when the list holds several; "Brontavel" for the built-in view.
+std::string windowTitle(const Options& options, size_t index);
+
+// The models the command line names, each folder replaced by its model files in natural name
+// order; the folders that held none, to be said.
+struct ModelList {
+    std::vector<std::string> models;
+    std::vector<std::string> emptyFolders;
+};
+ModelList listModels(const std::vector<const char*>& named);
+// Names in natural order: runs of digits compared as numbers, so "car2" comes before "car10".
+bool naturalLess(const std::string& a, const std::string& b);
+// The part of a path after its last slash.
+const char* fileName(const char* path);
 // Moves the animation on by the time since the last frame drawn, at the file's rate (24 frames a
 // second for a text file, which stores none), from frame 1 to the last and round again.
 void advanceAnimation(int elapsedMs);

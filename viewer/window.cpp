@@ -2,18 +2,16 @@
 #include "viewer.h"
 
 #include <GL/glut.h>
-#include <cstring>
+#include <cstdlib>
 #include <string>
 
-namespace {
-
-std::string windowTitle(const char* model) {
-    if (!model) return "Brontavel";
-    const char* slash = strrchr(model, '/');
-    return std::string("Brontavel - ") + (slash ? slash + 1 : model);
+std::string windowTitle(const Options& options, size_t index) {
+    if (options.models.empty()) return "Brontavel";
+    std::string title = std::string("Brontavel - ") + fileName(options.models[index].c_str());
+    size_t count = options.models.size();
+    if (count > 1) title += " (" + std::to_string(index + 1) + "/" + std::to_string(count) + ")";
+    return title;
 }
-
-} // namespace
 
 // The display handler: the animation moved on to now, the frame, then the toolkit's swap.
 void drawFrame() {
@@ -22,6 +20,7 @@ void drawFrame() {
     glutSwapBuffers();
 }
 
+// The built-in view has no models to step through, so it takes no arrow or page keys.
 int runWindow(char* programName, const Options& options) {
     // The command line is not the toolkit's: it sees only the program name.
     int toolkitArgc = 1;
@@ -29,8 +28,17 @@ int runWindow(char* programName, const Options& options) {
     glutInit(&toolkitArgc, toolkitArgv);
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_DEPTH);
     glutInitWindowSize(250, 250);
-    glutCreateWindow(windowTitle(options.model).c_str());
-    initRenderState(options.model);
+    glutCreateWindow(windowTitle(options, options.firstModel).c_str());
+    if (options.models.empty()) {
+        if (!initRenderState(nullptr)) exit(1);
+        holdsStartFrame(options, "enterprise.txt");
+    } else {
+        initGlState();
+        if (!startModelWalk(options)) exit(1);
+        if (walkedModel() != options.firstModel)
+            glutSetWindowTitle(windowTitle(options, walkedModel()).c_str());
+        glutSpecialFunc(onSpecialKey);
+    }
     startView(options);
     glutReshapeFunc(onReshape);
     glutMouseFunc(onMouse);
