@@ -1,6 +1,7 @@
 // The model's moving part: the meshes that follow moving joints are taken out of the records, with
 // the joints, and posed for each frame drawn. Everything a frame needs is allocated here, once.
 #include "animation.h"
+#include "../console/console.h"
 
 #include <cmath>
 #include <cstdint>
@@ -41,7 +42,7 @@ bool meshMoves(const Model& model, unsigned meshIndex, const bool* jointMoves) {
             ++missing;
     }
     if (missing > 0)
-        printf("Mesh %u: %u vertices follow joints that do not exist\n", meshIndex, missing);
+        sayProblem("Mesh %u: %u vertices follow joints that do not exist\n", meshIndex, missing);
     return moves && mesh.triangleCount > 0;
 }
 

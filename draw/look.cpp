@@ -2,6 +2,7 @@
 // glBlendFuncSeparate is GL 1.4, declared with the extensions.
 #define GL_GLEXT_PROTOTYPES
 #include "draw.h"
+#include "../console/console.h"
 
 #include <cstdio>
 
@@ -16,7 +17,7 @@ MeshLook meshLook(const Model& model, unsigned meshIndex) {
                         {m.emissive[0], m.emissive[1], m.emissive[2], 1.0f},
                         m.transparency < 1 || m.mapHasAlpha};
     }
-    if (index != -1) printf("Mesh %i: material %i does not exist\n", int(meshIndex), index);
+    if (index != -1) sayProblem("Mesh %i: material %i does not exist\n", int(meshIndex), index);
     return MeshLook{0, {1, 1, 1, 1}, {0, 0, 0, 1}, false};
 }
 

@@ -1,6 +1,7 @@
 // The rules a joint is held to, whichever format it was read from: its parent named before it and
 // its keys in time order. A joint that cannot be understood is left at rest, and one console line
 // says so.
+#include "../console/console.h"
 #include "reading.h"
 
 #include <cmath>
@@ -22,13 +23,13 @@ bool settleJoint(Joint& joint, unsigned index, const std::string& name, const st
                  bool whole, JointNames& names) {
     auto found = names.find(parent);
     if (!whole) {
-        printf("Joint %u: cut short by the end of the file, left at rest\n", index);
+        sayProblem("Joint %u: cut short by the end of the file, left at rest\n", index);
     } else if (!parent.empty() && found == names.end()) {
-        printf("Joint %u: its parent \"%s\" is not a joint named before it, left at rest\n", index,
-               parent.c_str());
+        sayProblem("Joint %u: its parent \"%s\" is not a joint named before it, left at rest\n",
+                   index, parent.c_str());
     } else if (!inTimeOrder(joint.positionKeys, joint.positionKeyCount) ||
                !inTimeOrder(joint.rotationKeys, joint.rotationKeyCount)) {
-        printf("Joint %u: key times out of order, left at rest\n", index);
+        sayProblem("Joint %u: key times out of order, left at rest\n", index);
     } else {
         if (!parent.empty()) joint.parent = found->second;
         names.emplace(name, int(index));

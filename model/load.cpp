@@ -1,6 +1,7 @@
 // The load of a model file: opened once, read by the text or the binary reader, and closed.
 #include "load.h"
 
+#include "../console/console.h"
 #include "binary/binary_reader.h"
 #include "text/text_reader.h"
 
@@ -12,20 +13,45 @@
 
 namespace {
 
-// A FIFO, a device or a socket may block the start-up or never end, so it is not opened as a
-// model: it counts as missing. A folder opens and reads as an empty file, as it always has. The
-// file is opened without blocking, so even the check cannot hang on a FIFO without a writer.
-FILE* openModelFile(const char* path) {
+constexpr char kFileNotFound[] = "File Not Found : %s\n";
+constexpr char kNotRegular[] = "Not a regular file: %s\n";
+constexpr char kNotAModel[] = "Not a model file: %s\n";
+
+// A FIFO, a device or a socket may block the start-up or never end, so it is not read as a model.
+// A folder opens and reads as an empty file, as the built-in model always has; a named model must
+// be a regular file. The file is opened without blocking, so even the check cannot hang on a
+// FIFO without a writer.
+LoadStatus openModelFile(const char* path, bool named, FILE*& stream) {
+    stream = nullptr;
     int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return nullptr;
+    if (fd < 0) return LoadStatus::notFound;
     struct stat status;
     int flags = fcntl(fd, F_GETFL);
-    bool readable = fstat(fd, &status) == 0 &&
-                    (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)) && flags >= 0 &&
+    bool regular = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    bool readable = (regular || (!named && S_ISDIR(status.st_mode))) && flags >= 0 &&
                     fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
-    FILE* stream = readable ? fdopen(fd, "r") : nullptr;
-    if (!stream) close(fd);
-    return stream;
+    stream = readable ? fdopen(fd, "r") : nullptr;
+    if (stream) return LoadStatus::loaded;
+    close(fd);
+    return named && !regular ? LoadStatus::notRegular : LoadStatus::notFound;
+}
+
+// A file named on the command line is read only when it opens as a model does; the built-in
+// "enterprise.txt" is read whatever it holds, as it always has been.
+LoadStatus openModel(const char* path, bool named, FILE*& stream) {
+    LoadStatus status = openModelFile(path, named, stream);
+    if (status == LoadStatus::loaded && named && !isBinaryModel(stream) &&
+        !opensAsTextModel(stream)) {
+        fclose(stream);
+        stream = nullptr;
+        status = LoadStatus::notAModel;
+    }
+    const char* line = status == LoadStatus::notFound     ? kFileNotFound
+                       : status == LoadStatus::notRegular ? kNotRegular
+                       : status == LoadStatus::notAModel  ? kNotAModel
+                                                          : nullptr;
+    if (line) sayProblem(line, path);
+    return status;
 }
 
 std::vector<bool> materialsInUse(const Model& model) {
@@ -54,24 +80,27 @@ void treatUnsetTransparency(Model& model) {
 } // namespace
 
 bool isModelFile(const char* path) {
-    FILE* stream = openModelFile(path);
-    if (!stream) return false;
-    struct stat status;
-    bool model = fstat(fileno(stream), &status) == 0 && S_ISREG(status.st_mode) &&
-                 (isBinaryModel(stream) || opensAsTextModel(stream));
+    FILE* stream = nullptr;
+    if (openModelFile(path, true, stream) != LoadStatus::loaded) return false;
+    bool model = isBinaryModel(stream) || opensAsTextModel(stream);
     fclose(stream);
     return model;
 }
 
+LoadStatus checkModelFile(const char* path, bool named) {
+    FILE* stream = nullptr;
+    LoadStatus status = openModel(path, named, stream);
+    if (stream) fclose(stream);
+    return status;
+}
+
 LoadStatus loadModelFile(const char* path, const ReadOptions& options, Model& model) {
-    FILE* stream = openModelFile(path);
-    if (!stream) {
-        printf("File Not Found : %s\n", path);
-        return LoadStatus::notFound;
-    }
+    FILE* stream = nullptr;
+    LoadStatus status = openModel(path, options.named, stream);
+    if (status != LoadStatus::loaded) return status;
     readModelStream(stream, path, options, model);
     fclose(stream);
-    return LoadStatus::loaded;
+    return status;
 }
 
 void readModelStream(FILE* stream, const char* path, const ReadOptions& options, Model& model) {

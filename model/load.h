@@ -26,11 +26,15 @@ struct ReadOptions {
     ColourMapLoader loadColourMap;
 };
 
-enum class LoadStatus { loaded, notFound };
+// Why a model could not be read: it cannot be opened ("File Not Found : PATH"; for the built-in
+// model also a FIFO, a device or a socket, which might never end), a named one is not a regular
+// file ("Not a regular file: PATH"), or does not open as a model does ("Not a model file: PATH").
+enum class LoadStatus { loaded, notFound, notRegular, notAModel };
 
-// "File Not Found : PATH" when the file cannot be opened, or is a FIFO, a device or a socket, which
-// might never end; the model records otherwise, filled as far as the file goes.
+// The model records, filled as far as the file goes, or why not, said in its line.
 LoadStatus loadModelFile(const char* path, const ReadOptions& options, Model& model);
+// Whether the file would load, said as the load would say it, without reading it.
+LoadStatus checkModelFile(const char* path, bool named);
 // Whether the file at path is a model: a regular file that begins with the binary id, or whose
 // first layout line (after blank and comment lines) begins with "Frames:" or "Meshes:". A folder's
 // files are taken by it; a file named on its own is read whatever it holds.

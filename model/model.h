@@ -72,6 +72,7 @@ struct Joint {
 
 // The joints are read only for a model named on the command line. Key times are in frames;
 // framesPerSecond is the rate the animation plays at, 0 for the text format's, which stores none.
+// A binary file also says its version (0 when the file ends before it).
 struct Model {
     unsigned meshCount;
     unsigned materialCount;
@@ -81,6 +82,8 @@ struct Model {
     unsigned jointCount;
     Joint* joints;
     float framesPerSecond;
+    bool binary;
+    int binaryVersion;
 };
 
 // The records' arrays and tables released, one console line per mesh; the GL objects they name

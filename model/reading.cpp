@@ -1,5 +1,6 @@
 // The console lines and the transparency rule the text and the binary reader share.
 #include "reading.h"
+#include "../console/console.h"
 
 #include <cmath>
 #include <cstdio>
@@ -9,13 +10,14 @@
 void reportIfNoTriangles(const Model& model, const char* path) {
     for (unsigned i = 0; i < model.meshCount; ++i)
         if (model.meshes[i].triangleCount > 0) return;
-    printf("Model file has no triangles: %s\n", path);
+    sayProblem("Model file has no triangles: %s\n", path);
 }
 
 void reportMeshTriangles(unsigned meshIndex, unsigned dropped) {
-    printf("Got Indices for mesh %i\n\n", int(meshIndex));
+    sayProgress("Got Indices for mesh %i\n\n", int(meshIndex));
     if (dropped > 0)
-        printf("Mesh %i: %u triangles with bad vertex indices dropped\n", int(meshIndex), dropped);
+        sayProblem("Mesh %i: %u triangles with bad vertex indices dropped\n", int(meshIndex),
+                   dropped);
 }
 
 float clampTransparency(float value) {

@@ -1,4 +1,5 @@
 // The model's records released once what they hold has been drawn or taken.
+#include "../console/console.h"
 #include "model.h"
 
 #include <cstdio>
@@ -16,7 +17,7 @@ void freeModelData(Model& model) {
         free(mesh.normals);
         free(mesh.cornerNormals);
         mesh = Mesh{};
-        printf("freed mesh %i\n", int(i));
+        sayProgress("freed mesh %i\n", int(i));
     }
     for (unsigned i = 0; i < model.materialCount; ++i)
         free(model.materials[i].textureName);

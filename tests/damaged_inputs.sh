@@ -2,8 +2,8 @@
 # Damaged input against the built viewer, as a table of cases: cut and corrupted models, odd files
 # in place of the model and its colour maps, and broken TGA files, each read as the built-in model
 # and as a named one. Every case must draw its picture and exit 0 (or exit with status 1 and no
-# picture for a missing model only), print its expected lines, give no sanitizer report, and
-# finish within its time bound: a hang is a failure.
+# picture for a missing model, or a named one that is no model), print its expected lines, give no
+# sanitizer report, and finish within its time bound: a hang is a failure.
 #   damaged_inputs.sh BRONTAVEL MAKE_MODEL ASSETS
 set -euo pipefail
 
@@ -28,6 +28,13 @@ new_case() {
 }
 
 expect() { printf '%s\n' "$@" >>"$case_dir/expect"; }
+
+# named_expect STATUS LINE...: named, the case ends otherwise: with that status and those lines.
+named_expect() {
+    echo "$1" >"$case_dir/named-status"
+    shift
+    printf '%s\n' "$@" >"$case_dir/named-expect"
+}
 
 pillar_case() {
     new_case "$1"
@@ -71,6 +78,9 @@ make_cut_cases() {
         new_case "cut-after-line-$cut"
         head -n "$cut" "$sample" >"$case_dir/enterprise.txt"
         cp "$assets"/*.tga "$case_dir/"
+        # Named, a file cut before its first layout line is no model at all.
+        grep -q '^[[:space:]]*[^/[:space:]]' "$case_dir/enterprise.txt" ||
+            named_expect 1 "Not a model file: enterprise.txt"
         started=$(awk -v cut="$cut" '$1 == "mesh" && $2 <= cut' "$work/structure" | wc -l)
         # A file may end after its meshes (and the blank line after them): no materials, no report.
         if [ "$cut" -lt "$last" ] && [ "$cut" -ne "$meshes_end" ] && [ "$cut" -ne $((meshes_end - 1)) ]; then
@@ -157,9 +167,11 @@ make_model_cases() {
     new_case binary-garbage
     head -c 65536 "$brontavel" >"$case_dir/enterprise.txt"
     expect "Model file has no triangles: enterprise.txt"
+    named_expect 1 "Not a model file: enterprise.txt"
     new_case empty-file
     : >"$case_dir/enterprise.txt"
     expect "Model file ends early: enterprise.txt" "Model file has no triangles: enterprise.txt"
+    named_expect 1 "Not a model file: enterprise.txt"
     # Named, a folder is refused before anything is read: only the built-in model reads it.
     new_case model-is-a-directory
     mkdir "$case_dir/enterprise.txt"
@@ -173,10 +185,12 @@ make_model_cases() {
     mkfifo "$case_dir/enterprise.txt"
     echo 1 >"$case_dir/status"
     expect "File Not Found : enterprise.txt"
+    named_expect 1 "Not a regular file: enterprise.txt"
     new_case model-is-dev-zero
     ln -s /dev/zero "$case_dir/enterprise.txt"
     echo 1 >"$case_dir/status"
     expect "File Not Found : enterprise.txt"
+    named_expect 1 "Not a regular file: enterprise.txt"
     for odd in folder fifo /dev/zero; do
         pillar_case "colour-map-${odd//\//-}"
         rm "$case_dir/pillar.tga"
@@ -286,12 +300,15 @@ start_case() {
 # model and named, unless its folder holds "built-in-only", or "named-only" with the model's name;
 # a missing model is named all the same.
 run_case() {
-    local dir=$1 name expected line models=("" enterprise.txt)
-    expected=$(cat "$dir/status")
+    local dir=$1 name expected expectations line models=("" enterprise.txt)
     [ -e "$dir/built-in-only" ] && models=("")
     [ -e "$dir/named-only" ] && models=("$(cat "$dir/named-only")")
     for model in "${models[@]}"; do
         name="$(basename "$dir")${model:+ (named)}"
+        expected=$(cat "$dir/status") expectations=$dir/expect
+        if [ -n "$model" ] && [ -e "$dir/named-status" ]; then
+            expected=$(cat "$dir/named-status") expectations=$dir/named-expect
+        fi
         start_case "$dir" "$expected" ${model:+"$model"}
         [ "$status" = "$expected" ] || {
             echo "FAIL $name: exit status $status, expected $expected"
@@ -304,7 +321,7 @@ run_case() {
             else
                 grep -qxF -- "$line" "$dir/out" || { echo "FAIL $name: did not print '$line'"; return; }
             fi
-        done <"$dir/expect"
+        done <"$expectations"
         if grep -qE 'AddressSanitizer|LeakSanitizer|runtime error' "$dir/err"; then
             echo "FAIL $name: sanitizer report"
             head -n 20 "$dir/err"

@@ -237,7 +237,7 @@ TEST(ModelReader, EveryRealLayoutReadsLikeTheExporters) {
     for (const auto& [name, layout] : realLayouts()) {
         SCOPED_TRACE(name);
         std::string text = modelText(meshes, materials, layout);
-        if (layout.real != TextLayout{}.real) {
+        if (std::string(layout.real) != TextLayout{}.real) {
             EXPECT_GT(longestLine(text), 100u);
         }
         ReadModel read(text);

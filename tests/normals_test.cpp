@@ -32,7 +32,9 @@ struct TestMesh {
                     0,
                     nullptr,
                     nullptr};
-        model = Model{1, 0, &mesh, nullptr, 0, 0, nullptr, 0};
+        model = Model{};
+        model.meshCount = 1;
+        model.meshes = &mesh;
         computeFaceNormals(model, 0);
         computeVertexNormals(model, 0);
     }

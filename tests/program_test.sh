@@ -179,6 +179,14 @@ check() {
     awk "BEGIN { exit !($1) }" || fail "$2 ($1)"
 }
 
+# expect_usage_error WHAT: the last run was a usage error: one line naming what is wrong, then
+# where help is, on standard error alone.
+expect_usage_error() {
+    [ -s "$work/out" ] && fail "$1: wrote to standard output"
+    [ "$(wc -l <"$work/err")" = 2 ] && head -n 1 "$work/err" | grep -q '^brontavel: ' &&
+        [ "$(tail -n 1 "$work/err")" = "Try 'brontavel --help'." ] || fail "$1: $(cat "$work/err")"
+}
+
 sample_folder() {
     mkdir -p "$work/model"
     cp "$assets"/enterprise.txt "$assets"/*.tga "$work/model/"
@@ -367,8 +375,7 @@ arguments)
     for wrong in "-x" "--texture=off" "--yaw abc" "--pitch 1 --pitch 2"; do
         # shellcheck disable=SC2086
         [ "$(run_status $wrong)" = 2 ] || fail "$wrong: status"
-        [ -s "$work/out" ] && fail "$wrong: wrote to standard output"
-        head -n 1 "$work/err" | grep -qx 'Usage: brontavel \[MODEL\]' || fail "$wrong: no usage"
+        expect_usage_error "$wrong"
     done
     for help in -h --help; do
         [ "$(run_status "$help")" = 0 ] || fail "$help: status"
@@ -426,9 +433,12 @@ picture-black-model)
     read -r r g b <<<"$("$convert" "$folder/black.png" -alpha off -format '%[fx:maxima.r] %[fx:maxima.g] %[fx:maxima.b]' info:)"
     check "$r + $g + $b == 0" "the pillar is black ($r $g $b)"
     # Without triangles the picture is wholly transparent, and still written.
-    : >"$folder/empty.txt"
+    # and said to be empty.
+    printf 'Meshes: 0\nMaterials: 0\n' >"$folder/empty.txt"
     [ "$(run_in "$folder" -o empty.png empty.txt)" = 0 ] || fail "no triangles: status"
     grep -qx 'Model file has no triangles: empty.txt' "$work/out" || fail "no triangles line"
+    [ "$(cat "$work/err")" = "Picture is empty: empty.png (nothing of the model is in view)" ] ||
+        fail "no triangles: $(cat "$work/err")"
     read -r width height channels mean corner centre <<<"$(picture_facts "$folder/empty.png")"
     check "$mean == 0" "no triangles: alpha mean $mean"
     ;;
@@ -450,12 +460,11 @@ picture-errors)
         mkdir "$work/read-only" && chmod 555 "$work/read-only"
         [ "$(run_in "$folder" -o "$work/read-only/p.png")" = 1 ] || fail "no permission: status"
     fi
-    for wrong in "-o" "--output" "--output=" "--size 64" "-o p.png --size 15" "-o p.png --size 4097" \
+    for wrong in "-o" "--output" "--output=" "-o p.png --size 15" "-o p.png --size 4097" \
         "-o p.png --size abc" "-o p.png --size 64x" "-o p.png --size" "-o p.png -o q.png"; do
         # shellcheck disable=SC2086
         [ "$(run_in "$folder" $wrong)" = 2 ] || fail "$wrong: status"
-        [ -s "$work/out" ] && fail "$wrong: wrote to standard output"
-        head -n 1 "$work/err" | grep -qx 'Usage: brontavel \[MODEL\]' || fail "$wrong: no usage"
+        expect_usage_error "$wrong"
     done
     [ "$(run_in "$folder" -o p.png missing.txt)" = 1 ] || fail "missing model: status"
     [ "$(cat "$work/out")" = "File Not Found : missing.txt" ] || fail "missing model: $(cat "$work/out")"
@@ -508,7 +517,7 @@ picture-animated-model)
     [ "$(run_in "$work/bar" -o half.png --frame=10.5 bar.txt)" = 0 ] || fail "--frame=10.5: status"
     for wrong in 0 0.5 21.01 -1 abc nan inf 1e400 ""; do
         [ "$(run_in "$work/bar" -o p.png --frame "$wrong" bar.txt)" = 2 ] || fail "--frame '$wrong': status"
-        head -n 1 "$work/err" | grep -qx 'Usage: brontavel \[MODEL\]' || fail "--frame '$wrong': no usage"
+        expect_usage_error "--frame '$wrong'"
         [ -e "$work/bar/p.png" ] && fail "--frame '$wrong': a picture was written"
     done
     [ "$(run_in "$work/bar" -o p.png --frame)" = 2 ] || fail "--frame without a value: status"
@@ -625,8 +634,7 @@ picture-start-view)
         "--pitch ." "--pitch 1,5" "--yaw 30deg" "--yaw 1 --yaw 1" "--pitch=2 --pitch 2"; do
         # shellcheck disable=SC2086
         [ "$(run_in "$folder" -o p.png $wrong)" = 2 ] || fail "$wrong: status"
-        [ -s "$work/out" ] && fail "$wrong: wrote to standard output"
-        head -n 1 "$work/err" | grep -qx 'Usage: brontavel \[MODEL\]' || fail "$wrong: no usage"
+        expect_usage_error "$wrong"
         [ -e "$folder/p.png" ] && fail "$wrong: a picture was written"
     done
     ;;
@@ -722,7 +730,9 @@ picture-folder-models)
     cp "$models/notes.txt" "$models/pillar.tga" "$work/notes/"
     mkdir "$work/pictures" "$work/none" "$work/named"
     [ "$(run_in "$work" -o pictures/ models)" = 0 ] || fail "the folder: status"
-    [ -s "$work/err" ] && fail "the folder: wrote to standard error: $(cat "$work/err")"
+    # The models without triangles, and the floor seen side-on, draw nothing.
+    diff <(printf 'Picture is empty: pictures/%s.png (nothing of the model is in view)\n' e9 e10 e100 floor) \
+        "$work/err" || fail "the folder: standard error"
     expected="Part3 e9 e10 e100 floor part1 part2 part10 pillar-twin"
     [ "$(ls "$work/pictures" | sort | xargs)" = "$(printf '%s.png\n' $expected | sort | xargs)" ] ||
         fail "the folder's pictures: $(ls "$work/pictures" | xargs)"
@@ -743,9 +753,10 @@ picture-folder-models)
     [ "$(ls "$work/none" | xargs)" = part10.png ] || fail "a folder of none: $(ls "$work/none" | xargs)"
     [ "$(run_in "$work" -o none/ notes)" = 1 ] || fail "only a folder of none: status"
     [ "$(cat "$work/out")" = "No model files in folder: notes" ] || fail "only a folder of none: $(cat "$work/out")"
-    # A file named is taken whatever it is.
-    [ "$(run_in "$work" -o named/ notes/notes.txt)" = 0 ] || fail "notes named: status"
-    [ -f "$work/named/notes.png" ] || fail "notes named: no picture"
+    # A file named is taken whatever its name, and said to be no model when it is none.
+    [ "$(run_in "$work" -o named/ notes/notes.txt models/part2)" = 1 ] || fail "notes named: status"
+    grep -qx "Not a model file: notes/notes.txt" "$work/out" || fail "notes named: $(cat "$work/out")"
+    [ "$(ls "$work/named" | xargs)" = part2.png ] || fail "notes named: $(ls "$work/named" | xargs)"
     ;;
 picture-batch)
     # Pictures of many models from one run are, byte for byte and with the same console, the
@@ -829,22 +840,143 @@ picture-batch-arguments)
     for wrong in "-o p.png bar.txt two/enterprise.txt" "-o p.png two" "--output=p.png bar.txt bar.txt"; do
         # shellcheck disable=SC2086
         [ "$(run_in "$work/m" $wrong)" = 2 ] || fail "$wrong: status"
-        [ -s "$work/out" ] && fail "$wrong: wrote to standard output"
-        [ "$(head -n 1 "$work/err")" = "brontavel: several models need a folder for --output (DIR/)" ] ||
+        expect_usage_error "$wrong"
+        head -n 1 "$work/err" | grep -q "^brontavel: several models need a folder for --output (DIR/), not '" ||
             fail "$wrong: $(head -n 1 "$work/err")"
-        sed -n 2p "$work/err" | grep -qx 'Usage: brontavel \[MODEL\]' || fail "$wrong: no usage"
         [ -e "$work/m/p.png" ] && fail "$wrong: a picture was written"
     done
     for wrong in "--frame 0x2 bar.txt" "--frame 1e0 bar.txt" "--frame=2E0 bar.txt" "--frame 0x2" \
         "-o p.png --frame 1e0 bar.txt" "-o pics/ --frame 0x2 bar.txt two" "--frame 1e0 bar.txt two"; do
         # shellcheck disable=SC2086
         [ "$(run_in "$work/m" $wrong)" = 2 ] || fail "$wrong: status"
-        [ -s "$work/out" ] && fail "$wrong: wrote to standard output"
-        head -n 1 "$work/err" | grep -qx 'Usage: brontavel \[MODEL\]' || fail "$wrong: no usage"
+        expect_usage_error "$wrong"
         [ -e "$work/m/p.png" ] || [ -e "$work/m/pics" ] && fail "$wrong: a picture was written"
     done
     [ "$(run_in "$work/m" -o p.png --frame +2. bar.txt)" = 0 ] || fail "--frame +2.: status"
     [ "$(run_in "$work/m" -o p.png one)" = 0 ] || fail "a folder of one model: status"
+    ;;
+usage-errors)
+    # Each usage error names what is wrong in one line, then where help is; nothing goes to
+    # standard output, and the status is 2. A frame the model lacks is found once it is read, and
+    # what the read said is not shown either.
+    folder=$(pillar_folder)
+    "$make_model" bar "$folder"
+    "$make_model" posed "$folder"
+    while IFS='|' read -r arguments first; do
+        # shellcheck disable=SC2086
+        [ "$(run_in "$folder" $arguments)" = 2 ] || fail "$arguments: status"
+        expect_usage_error "$arguments"
+        [ "$(head -n 1 "$work/err")" = "brontavel: $first" ] || fail "$arguments: $(head -n 1 "$work/err")"
+    done <<'TABLE'
+--bogus|unknown option '--bogus'
+-x bar.txt|unknown option '-x'
+--size 0|--size takes 16 to 4096, not '0'
+-o p.png --size 5000|--size takes 16 to 4096, not '5000'
+--yaw 1e3|--yaw takes a decimal number of degrees, not '1e3'
+--pitch=inf|--pitch takes a decimal number of degrees, not 'inf'
+--frame 0x2 bar.txt|--frame takes a decimal number from 1, not '0x2'
+-o p.png --frame 99999 bar.txt|--frame 99999: bar.txt has 21 frames
+-o p.png --frame 2 posed.txt|--frame 2: posed.txt has 0 frames
+-o p.png --frame 31|--frame 31: enterprise.txt has 30 frames
+-o|--output needs a value
+--output=|--output needs a value
+--frame|--frame needs a value
+--yaw 1 --yaw 2|--yaw given twice
+-o p.png --output q.png|--output given twice
+-o p.png bar.txt enterprise.txt|several models need a folder for --output (DIR/), not 'p.png'
+--info -o p.png bar.txt|--info makes no picture, so it takes no --output
+TABLE
+    [ -e "$folder/p.png" ] && fail "a usage error wrote a picture"
+    # After "--" every argument is a model, whatever it begins with.
+    cp "$folder/bar.txt" "$folder/-bar.txt"
+    [ "$(run_in "$folder" -o p.png -- -bar.txt)" = 0 ] || fail "--: status"
+    [ "$(run_status --help)" = 0 ] && [ -s "$work/out" ] && [ ! -s "$work/err" ] || fail "--help"
+    ;;
+picture-console)
+    # Quiet, only the problems are said, each on standard error: here the colour map not found.
+    folder=$(pillar_folder)
+    rm "$folder/pillar.tga"
+    [ "$(run_in "$folder" -q -o p.png)" = 0 ] || fail "--quiet: status"
+    [ -s "$work/out" ] && fail "--quiet: wrote to standard output: $(cat "$work/out")"
+    [ "$(cat "$work/err")" = "File not found - pillar.tga" ] || fail "--quiet: $(cat "$work/err")"
+    # Without it every line stays where it was.
+    [ "$(run_in "$folder" -o p.png)" = 0 ] || fail "not quiet: status"
+    diff <(printf 'Got Indices for mesh 0\n\n\nFile not found - pillar.tga\nfreed mesh 0\n') "$work/out" ||
+        fail "not quiet: console"
+    [ -s "$work/err" ] && fail "not quiet: wrote to standard error"
+    # A named file that is no model, and a named path that is no regular file, say so and draw
+    # nothing; the built-in model keeps its own reading.
+    printf '\xff\xd8\xff\xe0 a JPEG' >"$folder/photo.jpg"
+    : >"$folder/empty.txt"
+    mkfifo "$folder/pipe.txt"
+    rm "$folder/p.png"
+    for named in photo.jpg empty.txt pipe.txt; do
+        [ "$(run_in "$folder" -o p.png "$named")" = 1 ] || fail "$named: status"
+        case $named in
+        pipe.txt) line="Not a regular file: $named" ;;
+        *) line="Not a model file: $named" ;;
+        esac
+        [ "$(cat "$work/out")" = "$line" ] || fail "$named: $(cat "$work/out")"
+        [ -e "$folder/p.png" ] && fail "$named: a picture was written"
+    done
+    ;;
+picture-info)
+    # --info: a line per model, as the models were written; the folder's models in natural order;
+    # a model that cannot be read gets its line and the status 1. Nothing is drawn.
+    models=$work/models
+    mkdir -p "$models"
+    "$make_model" pillar "$models"
+    "$make_model" bar "$models"
+    "$make_model" floor "$models"
+    "$make_model" posed "$models"
+    "$make_model" binary bar "$models"
+    rm "$models/pillar.tga" "$models/bar-twin.txt"
+    [ "$(run_in "$models" --info enterprise.txt floor.txt bar.ms3d . missing.txt)" = 1 ] || fail "status"
+    diff - "$work/out" <<'LINES' || fail "the lines"
+enterprise.txt: text, 1 mesh, 256 triangles, 1 material, 0 joints, 30 frames at 24 fps; 1 colour map missing
+floor.txt: text, 1 mesh, 2 triangles, 1 material, 0 joints, 0 frames at 24 fps; 1 colour map missing
+bar.ms3d: binary 4, 1 mesh, 256 triangles, 1 material, 1 joint, 21 frames at 24 fps; 1 colour map missing
+./bar.ms3d: binary 4, 1 mesh, 256 triangles, 1 material, 1 joint, 21 frames at 24 fps; 1 colour map missing
+./bar.txt: text, 1 mesh, 256 triangles, 1 material, 1 joint, 21 frames at 24 fps; 1 colour map missing
+./enterprise.txt: text, 1 mesh, 256 triangles, 1 material, 0 joints, 30 frames at 24 fps; 1 colour map missing
+./floor.txt: text, 1 mesh, 2 triangles, 1 material, 0 joints, 0 frames at 24 fps; 1 colour map missing
+./posed.txt: text, 1 mesh, 256 triangles, 1 material, 1 joint, 0 frames at 24 fps; 1 colour map missing
+LINES
+    grep -qx 'File Not Found : missing.txt' "$work/err" || fail "the missing model: $(cat "$work/err")"
+    grep -qx 'File not found - ./pillar.tga' "$work/err" || fail "the missing map: $(cat "$work/err")"
+    [ "$(find "$models" -name '*.png' | wc -l)" = 0 ] || fail "a picture was made"
+    ;;
+window-console)
+    # Without a display the window says so, and what draws without one, before the toolkit's own
+    # line; with one, --size sizes the window, which w restores.
+    folder=$(pillar_folder)
+    for named in "" enterprise.txt; do
+        # shellcheck disable=SC2086
+        [ "$(run_in "$folder" $named)" = 1 ] || fail "no display $named: status"
+        [ "$(head -n 1 "$work/err")" = "brontavel: no display (DISPLAY is not set or cannot be opened); brontavel --output FILE.png draws without one" ] ||
+            fail "no display $named: $(cat "$work/err")"
+    done
+    start_viewer "$folder" "Brontavel - enterprise.txt" --size 300 enterprise.txt
+    [ "$(size_of_window)" = 300x300 ] || fail "--size 300: window size $(size_of_window)"
+    press f w
+    [ "$(size_of_window)" = 300x300 ] || fail "--size 300, f w: window size $(size_of_window)"
+    press Escape
+    expect_exit 0
+    # A named file that is no model opens no window.
+    : >"$folder/empty.txt"
+    start_viewer_status=0
+    (cd "$folder" && env "${viewer_env[@]}" timeout 20 "$brontavel" empty.txt >"$work/out" 2>"$work/err") ||
+        start_viewer_status=$?
+    [ "$start_viewer_status" = 1 ] || fail "empty.txt: status $start_viewer_status"
+    [ "$(cat "$work/out")" = "Not a model file: empty.txt" ] || fail "empty.txt: $(cat "$work/out")"
+    # A frame the model lacks is a usage error in the window too, once the model is read.
+    "$make_model" bar "$folder"
+    start_viewer_status=0
+    (cd "$folder" && env "${viewer_env[@]}" timeout 20 "$brontavel" --frame 99999 bar.txt >"$work/out" 2>"$work/err") ||
+        start_viewer_status=$?
+    [ "$start_viewer_status" = 2 ] || fail "--frame 99999: status $start_viewer_status"
+    expect_usage_error "--frame 99999"
+    [ "$(head -n 1 "$work/err")" = "brontavel: --frame 99999: bar.txt has 21 frames" ] || fail "--frame 99999: $(cat "$work/err")"
     ;;
 window-steps)
     # The window steps through the models named, forward and back and round, each framed on its

@@ -2,6 +2,7 @@
 // caller allows them) into memory in the GL's channel order, with a checkerboard for any refusal.
 // readTga is also the dispatcher that hands stb_image's formats to their own decoder.
 #include "tga.h"
+#include "../console/console.h"
 
 #include "image_steps.h"
 
@@ -222,7 +223,7 @@ void releaseImage(TgaImage& image) {
 }
 
 void reportTgaError(const char* message, const char* path, FILE* file, TgaImage& image) {
-    printf("%s - %s\n", message, path);
+    sayProblem("%s - %s\n", message, path);
     releaseImage(image);
     if (file) fclose(file);
     makeCheckerImage(image);

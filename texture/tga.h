@@ -42,6 +42,8 @@ struct TgaImage : TgaDescription {
 };
 
 int readTga(const char* path, TgaImage& image, unsigned flags);
+// Whether the colour map would be found, as readTga looks for it, without reading it.
+bool colourMapFound(const char* path);
 void readTgaHeader(FILE* file, TgaImage& image);
 bool readTgaPixels(TgaImage& image, FILE* file);
 void decodeTgaRle(TgaImage& image, FILE* file);

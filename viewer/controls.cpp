@@ -8,7 +8,6 @@ namespace {
 
 constexpr double kIdleYawStep = 0.1;
 constexpr float kFullTurn = 360;
-constexpr int kWindowSide = 250;
 
 enum DragMode { kNoDrag = 0, kRotating = 1, kZooming = 2 };
 enum Button { kLeftButton = 0, kRightButton = 2 };
@@ -70,7 +69,7 @@ void onKeyboard(unsigned char key, int, int) {
         glutFullScreen();
         break;
     case 'w':
-        glutReshapeWindow(kWindowSide, kWindowSide);
+        glutReshapeWindow(viewState.windowSide, viewState.windowSide);
         break;
     case ' ':
         // Only an animation that plays can be paused; the clock starts afresh on resuming.

@@ -1,5 +1,6 @@
 // A GL context without a window or an X display: EGL on Mesa's surfaceless platform, drawing into
 // a pbuffer of the picture's size, with the window's depth buffer and an alpha channel.
+#include "../console/console.h"
 #include "viewer.h"
 
 #include <EGL/egl.h>
@@ -13,7 +14,7 @@ EGLContext context = EGL_NO_CONTEXT;
 EGLSurface surface = EGL_NO_SURFACE;
 
 bool failed(const char* step) {
-    printf("No offscreen GL context: %s failed (EGL error 0x%04x)\n", step, eglGetError());
+    sayProblem("No offscreen GL context: %s failed (EGL error 0x%04x)\n", step, eglGetError());
     return false;
 }
 

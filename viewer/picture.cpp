@@ -1,4 +1,5 @@
 // A picture of the model: the window's first frame, drawn offscreen and written as a PNG.
+#include "../console/console.h"
 #include "viewer.h"
 
 #include <cerrno>
@@ -40,8 +41,17 @@ bool encodePng(FILE* out, const std::vector<unsigned char>& rgba, int width, int
            !ferror(out);
 }
 
+// No pixel drawn: every alpha is 0.
+bool isEmpty(const std::vector<unsigned char>& rgba) {
+    for (size_t i = 3; i < rgba.size(); i += 4)
+        if (rgba[i] != 0) return false;
+    return true;
+}
+
 } // namespace
 
+// An empty picture is still written, as what was asked for, and said to be empty: a model out of
+// view or without triangles, or a view from behind a floor.
 bool writePicture(const char* path, int width, int height) {
     std::vector<unsigned char> rgba(size_t(width) * size_t(height) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -60,7 +70,9 @@ bool writePicture(const char* path, int width, int height) {
         close(fd);
         unlink(temporary.c_str());
     }
-    if (!written) printf("Cannot write picture: %s\n", path);
+    if (!written) sayProblem("Cannot write picture: %s\n", path);
+    if (written && isEmpty(rgba))
+        fprintf(stderr, "Picture is empty: %s (nothing of the model is in view)\n", path);
     return written;
 }
 

@@ -1,5 +1,6 @@
 // The view the command line starts in: turned as a left drag turns it, and at the pose asked for.
 // The window and the picture start alike, so the picture is the window's first frame.
+#include "../console/console.h"
 #include "viewer.h"
 
 #include <cmath>
@@ -14,7 +15,7 @@ float lessThanATurn(float degrees) {
     return std::fmod(degrees, 360.0f);
 }
 
-constexpr char kLacksFrame[] = "--frame %s: %s has %u frames\n";
+constexpr char kLacksFrame[] = "--frame %s: %s has %u frame%s";
 
 } // namespace
 
@@ -36,8 +37,17 @@ void startPose(const Options& options) {
 bool holdsStartFrame(const Options& options, const char* model) {
     if (options.frame <= 0) return true;
     unsigned frames = shownFrameCount();
-    if (options.frame <= (frames > 1 ? frames : 1)) return true;
-    if (options.models.size() <= 1) usageError();
-    printf(kLacksFrame, options.frameText ? options.frameText : "", model, frames);
+    if (options.frame <= (frames > 1 ? frames : 1)) {
+        showHeldConsole();
+        return true;
+    }
+    char line[4096];
+    snprintf(line, sizeof line, kLacksFrame, options.frameText ? options.frameText : "", model,
+             frames, frames == 1 ? "" : "s");
+    if (options.models.size() <= 1) {
+        dropHeldConsole();
+        usageError("%s", line);
+    }
+    sayProblem("%s\n", line);
     return false;
 }

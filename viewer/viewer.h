@@ -33,6 +33,8 @@ struct ViewState {
     float frame = 1;
     bool playing = true;
     int clockMs = -1;
+    // The window's side, which w restores: 250, or --size.
+    int windowSide = 250;
 };
 
 extern ViewState viewState;
@@ -50,16 +52,25 @@ struct Options {
     bool outputFolder = false; // --output names a folder: a picture per model goes into it
     size_t firstModel = 0;     // the window's first model that is a regular file
     int pictureSide = 250;
-    float frame = 0; // the pose asked for with --frame; 0 when none is
+    int windowSide = 250; // --size sizes the window too
+    bool quiet = false;   // -q: the lines of progress left out, problems on standard error
+    bool info = false;    // --info: a line on each model, no window, no picture
+    float frame = 0;      // the pose asked for with --frame; 0 when none is
     const char* frameText = nullptr;
     float yawDeg = 0; // --yaw and --pitch: the start view's turn, as a left drag's
     float pitchDeg = 0;
 };
 
-// Prints the usage, the version or the missing-model lines and exits where the command line asks.
+// Prints the help, the version or the missing-model lines and exits where the command line asks.
 Options parseArguments(int argc, char** argv);
-// The usage on standard error, and exit status 2.
-[[noreturn]] void usageError();
+// The models named, folders expanded, into the options, checked as far as they can be before
+// any GL.
+void takeModels(Options& options, const std::vector<const char*>& named);
+void printUsage();
+// One line on standard error naming what is wrong, then where help is; exit status 2.
+[[noreturn]] void usageError(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The --info line of each model; 1 when any cannot be read.
+int printInfo(const Options& options);
 int runWindow(char* programName, const Options& options);
 // The window's first frame drawn without a display and written as a PNG; the process's status.
 int makePicture(const Options& options);

@@ -1,8 +1,11 @@
 // The window: the toolkit's double-buffered window, its handlers, and the loop that shows frames.
 #include "viewer.h"
 
-#include <GL/glut.h>
+#include <GL/freeglut.h>
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 std::string windowTitle(const Options& options, size_t index) {
@@ -20,14 +23,37 @@ void drawFrame() {
     glutSwapBuffers();
 }
 
+namespace {
+
+const char* toolkitProgramName = "brontavel";
+
+// The toolkit ends the process on any error of its own, after its own line. A display it cannot
+// open is first said in our words, with what draws without one.
+void onToolkitError(const char* format, va_list arguments) {
+    constexpr char kNoDisplay[] = "brontavel: no display (DISPLAY is not set or cannot be opened); "
+                                  "brontavel --output FILE.png draws without one\n";
+    constexpr char kDisplayFailure[] = "failed to open display";
+    if (strncmp(format, kDisplayFailure, sizeof kDisplayFailure - 1) == 0)
+        fputs(kNoDisplay, stderr);
+    fprintf(stderr, "freeglut (%s): ", toolkitProgramName);
+    vfprintf(stderr, format, arguments);
+    fputs("\n", stderr);
+    exit(1);
+}
+
+} // namespace
+
 // The built-in view has no models to step through, so it takes no arrow or page keys.
 int runWindow(char* programName, const Options& options) {
     // The command line is not the toolkit's: it sees only the program name.
     int toolkitArgc = 1;
     char* toolkitArgv[] = {programName, nullptr};
+    toolkitProgramName = programName;
+    glutInitErrorFunc(onToolkitError);
     glutInit(&toolkitArgc, toolkitArgv);
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowSize(250, 250);
+    viewState.windowSide = options.windowSide;
+    glutInitWindowSize(options.windowSide, options.windowSide);
     glutCreateWindow(windowTitle(options, options.firstModel).c_str());
     if (options.models.empty()) {
         if (!initRenderState(nullptr)) exit(1);

@@ -3,6 +3,7 @@
 // groups that are the meshes, the materials, the animation and its joints, then the optional
 // sections, read past. Everything after reading is shared with the text format.
 #include "binary_reader.h"
+#include "../../console/console.h"
 #include "binary_sections.h"
 
 #include <cstdio>
@@ -122,7 +123,7 @@ void readMaterial(BinaryFile& file, Material& material) {
     get8(c);
     material.textureName = copyField(takeBytes(c, kMapBytes), kMapBytes);
     skipBytes(c, kMapBytes);
-    printf("\n");
+    sayProgress("\n");
     findStoredColourMap(file.path, material, file.options);
 }
 
@@ -141,12 +142,14 @@ bool readMaterials(BinaryFile& file, Model& model) {
 bool readSections(BinaryFile& file, Model& model) {
     skipBytes(file.cursor, kIdBytes);
     int32_t version = getInt32(file.cursor);
+    model.binary = true;
+    model.binaryVersion = version;
     if (file.cursor.overrun) {
         reportEndsEarly(file);
         return true;
     }
     if (version != 3 && version != 4) {
-        printf("Model file has an unknown binary version %i: %s\n", int(version), file.path);
+        sayProblem("Model file has an unknown binary version %i: %s\n", int(version), file.path);
         return false;
     }
     BinaryGeometry geometry;
@@ -160,7 +163,7 @@ bool readSections(BinaryFile& file, Model& model) {
 } // namespace
 
 bool reportEndsEarly(BinaryFile& file) {
-    if (!file.endReported) printf("Model file ends early: %s\n", file.path);
+    if (!file.endReported) sayProblem("Model file ends early: %s\n", file.path);
     file.endReported = true;
     return false;
 }

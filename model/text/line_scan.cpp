@@ -1,6 +1,6 @@
 // The number and word scans of the reader's lines: the fast path first, sscanf for the rest.
-#include "text_sections.h"
 #include "simple_scan.h"
+#include "text_sections.h"
 
 #include <cctype>
 #include <cstdio>

@@ -1,5 +1,6 @@
 // The model file as the text reader sees it: handed out one whole layout line at a time from a
 // block buffer, blank and comment lines passed over.
+#include "../../console/console.h"
 #include "text_sections.h"
 
 #include <cstring>
@@ -117,7 +118,7 @@ const char* nextLayoutLine(ModelFile& file) {
 const char* readLine(ModelFile& file) {
     bool endedBefore = file.ended;
     const char* line = nextLayoutLine(file);
-    if (!line && !endedBefore) printf("Model file ends early: %s\n", file.path);
+    if (!line && !endedBefore) sayProblem("Model file ends early: %s\n", file.path);
     return line;
 }
 

@@ -2,9 +2,10 @@
 // rather than looking for keywords (the header's first line aside, as files may open with their
 // meshes), and takes only what the viewer draws. Blank and comment lines are not counted,
 // wherever they stand, as converters and hand edits put them anywhere.
+#include "../../console/console.h"
 #include "../normals.h"
-#include "text_sections.h"
 #include "simple_scan.h"
+#include "text_sections.h"
 
 #include <cctype>
 #include <cmath>
@@ -238,5 +239,5 @@ void copyQuotedName(const char* line, char*& destination) {
         memcpy(destination, source, length);
         destination[length] = '\0';
     }
-    printf("\n");
+    sayProgress("\n");
 }

@@ -1,0 +1,77 @@
+// --info: one line per model, for scripts and for people, read as the window reads it but without
+// any GL: its kind, what it holds, how it plays, and how many of its colour maps are missing.
+#include "viewer.h"
+
+#include "../console/console.h"
+#include "../texture/tga.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr char kBuiltInModel[] = "enterprise.txt";
+// A text file stores no rate; the window plays it at the modeller's own.
+constexpr float kTextFramesPerSecond = 24;
+constexpr char kMapNotFound[] = "File not found - %s\n";
+
+unsigned missingMaps = 0;
+
+// The map is looked for as the window would look for it, and not decoded.
+ColourMap checkColourMap(const char* path) {
+    if (!colourMapFound(path)) {
+        sayProblem(kMapNotFound, path);
+        ++missingMaps;
+    }
+    return ColourMap{0, false};
+}
+
+std::string count(unsigned n, const std::string& thing, const char* plural = "s") {
+    return std::to_string(n) + " " + thing + (n == 1 ? "" : plural);
+}
+
+std::string kindOf(const Model& model) {
+    return model.binary ? "binary " + std::to_string(model.binaryVersion) : "text";
+}
+
+// Meshes that hold triangles, and the triangles kept.
+std::string contents(const Model& model) {
+    unsigned meshes = 0, triangles = 0;
+    for (unsigned i = 0; i < model.meshCount; ++i) {
+        meshes += model.meshes[i].triangleCount > 0;
+        triangles += model.meshes[i].triangleCount;
+    }
+    return count(meshes, "mesh", "es") + ", " + count(triangles, "triangle") + ", " +
+           count(model.materialCount, "material") + ", " + count(model.jointCount, "joint");
+}
+
+std::string playing(const Model& model) {
+    char rate[32];
+    float framesPerSecond =
+        model.framesPerSecond > 0 ? model.framesPerSecond : kTextFramesPerSecond;
+    snprintf(rate, sizeof rate, "%g", double(framesPerSecond));
+    return count(model.frameCount, "frame") + " at " + rate + " fps";
+}
+
+bool describe(const char* path, bool named) {
+    Model model{};
+    missingMaps = 0;
+    if (loadModelFile(path, ReadOptions{named, checkColourMap}, model) != LoadStatus::loaded)
+        return false;
+    std::string line =
+        std::string(path) + ": " + kindOf(model) + ", " + contents(model) + ", " + playing(model);
+    if (missingMaps > 0) line += "; " + count(missingMaps, "colour map") + " missing";
+    printf("%s\n", line.c_str());
+    freeModelData(model);
+    return true;
+}
+
+} // namespace
+
+int printInfo(const Options& options) {
+    if (options.models.empty()) return describe(kBuiltInModel, false) ? 0 : 1;
+    bool allRead = true;
+    for (const std::string& model : options.models)
+        allRead = describe(model.c_str(), true) && allRead;
+    return allRead ? 0 : 1;
+}
