@@ -16,7 +16,7 @@ constexpr char kUsage[] =
     "Usage: brontavel [MODEL]\n"
     "       brontavel [--yaw DEG] [--pitch DEG] [--frame F] [MODEL]\n"
     "       brontavel --output FILE.png [--size N] [--yaw DEG] [--pitch DEG] [--frame F]\n"
-    "                 [MODEL]\n"
+    "                 [--fit] [--no-maps] [MODEL]\n"
     "Shows a MilkShape 3D model, lit and slowly spinning, in a 250 x 250 window.\n"
     "Without MODEL it reads enterprise.txt (ASCII text) in the working directory; a MODEL, text\n"
     "or the modeller's binary .ms3d, is framed to fit the window, and its colour maps are looked\n"
@@ -25,6 +25,10 @@ constexpr char kUsage[] =
     "  -o, --output FILE.png  draw the window's first frame offscreen, without a display, into\n"
     "                         FILE.png (RGBA, transparent where nothing is drawn), and exit\n"
     "      --size N           make the picture N x N pixels, 16 to 4096 (default 250)\n"
+    "      --fit              frame the picture tightly at its own view: the model, as posed,\n"
+    "                         spans the picture less 3 % of its side at each edge, centred\n"
+    "      --no-maps          draw every material in its own colours: no colour map is loaded\n"
+    "                         (a thumbnail of a model whose maps are not beside it)\n"
     "      --frame F          the pose of an animated MODEL at frame F (1 to the file's frames,\n"
     "                         fractions allowed): the picture shows it, the window starts\n"
     "                         paused there\n"
@@ -103,6 +107,12 @@ void takeOnce(const char*& slot, const char* value) {
     slot = value;
 }
 
+// An option without a value, which may be given once too.
+void setOnce(bool& flag) {
+    if (flag) usageError();
+    flag = true;
+}
+
 } // namespace
 
 void usageError() {
@@ -142,13 +152,17 @@ Options parseArguments(int argc, char** argv) {
             takeOnce(yaw, value);
         } else if (const char* value = optionValue(argc, argv, i, "--pitch", nullptr)) {
             takeOnce(pitch, value);
+        } else if (strcmp(argument, "--fit") == 0) {
+            setOnce(options.fit);
+        } else if (strcmp(argument, "--no-maps") == 0) {
+            setOnce(options.noMaps);
         } else if (argument[0] == '-' || options.model) {
             usageError();
         } else {
             options.model = argument;
         }
     }
-    if (size && !options.output) usageError();
+    if ((size || options.fit || options.noMaps) && !options.output) usageError();
     if (size) options.pictureSide = pictureSide(size);
     if (yaw) options.yawDeg = decimalNumber(yaw);
     if (pitch) options.pitchDeg = decimalNumber(pitch);

@@ -26,14 +26,15 @@ void placeLight() {
 }
 
 // A model loaded before (the tests load many) leaves nothing behind in the GL.
-void loadModel(const char* modelPath) {
+void loadModel(const char* modelPath, const Options* picture) {
     releaseDrawnModel(drawnModel);
     const char* path = modelPath ? modelPath : "enterprise.txt";
-    if (buildModelList(drawnModel, path, modelPath != nullptr) != LoadStatus::loaded) exit(1);
+    ModelLoad load = modelLoad(modelPath, picture);
+    if (buildModelList(drawnModel, path, load) != LoadStatus::loaded) exit(1);
     viewState.modelList = drawnModel.list;
     viewState.seeThroughList = drawnModel.seeThroughList;
-    if (!modelPath) return;
-    viewState.framing = frameModel(drawnModel.extent);
+    if (!modelPath && !load.fit) return;
+    viewState.framing = load.fit ? fittedFraming(drawnModel) : frameModel(drawnModel.extent);
     viewState.zoomZ = -kCameraDistance * viewState.framing.scale;
 }
 
@@ -65,7 +66,7 @@ Framing frameModel(const ModelExtent& extent) {
     return framing;
 }
 
-void initRenderState(const char* modelPath) {
+void initRenderState(const char* modelPath, const Options* picture) {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
@@ -85,7 +86,7 @@ void initRenderState(const char* modelPath) {
     glEnable(GL_TEXTURE_2D);
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     glClearColor(0, 0, 0, 0);
-    loadModel(modelPath);
+    loadModel(modelPath, picture);
 }
 
 // The model-view matrix is the identity here (onReshape left it so, the last frame's pop restored

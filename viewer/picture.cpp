@@ -69,7 +69,7 @@ bool writePicture(const char* path, int width, int height) {
 int makePicture(const Options& options) {
     int side = options.pictureSide;
     if (!makeOffscreenContext(side, side)) return 1;
-    initRenderState(options.model);
+    initRenderState(options.model, &options);
     startView(options);
     onReshape(side, side);
     renderFrame();

@@ -47,6 +47,8 @@ struct Options {
     float frame = 0;  // the pose asked for with --frame; 0 when none is
     float yawDeg = 0; // --yaw and --pitch: the start view's turn, as a left drag's
     float pitchDeg = 0;
+    bool fit = false;    // --fit: the picture framed tightly at its own view
+    bool noMaps = false; // --no-maps: every material in its own colours, no colour map loaded
 };
 
 // Prints the usage or the version and exits where the command line asks.
@@ -66,11 +68,16 @@ void releaseOffscreenContext();
 bool writePicture(const char* path, int width, int height);
 
 // Without a model path, "enterprise.txt" in the built-in view; with one, that model, framed. A
-// missing model ends the process with status 1.
-void initRenderState(const char* modelPath = nullptr);
+// missing model ends the process with status 1. A picture's options may ask for the model
+// without colour maps, and for the view fitted to it (which the built-in view is too).
+void initRenderState(const char* modelPath = nullptr, const Options* picture = nullptr);
 // After the start-up: the view turned and the pose set as the command line asks.
 void startView(const Options& options);
 Framing frameModel(const ModelExtent& extent);
+// The load a picture's options ask for (the window's own without them), and the framing of the
+// view fitted in it.
+ModelLoad modelLoad(const char* modelPath, const Options* picture);
+Framing fittedFraming(const DrawnModel& drawn);
 // One frame into the current GL context's back buffer; the window's drawFrame swaps after it.
 void renderFrame();
 void drawFrame();
