@@ -5,6 +5,7 @@
 #include "../animation/animation.h"
 #include "../model/extent.h"
 #include "../model/load.h"
+#include "fit_view.h"
 
 #include <GL/gl.h>
 #include <vector>
@@ -32,13 +33,26 @@ struct DrawnModel {
     ModelExtent extent{};
     unsigned frameCount = 0;
     float framesPerSecond = 0;
+    FittedView fitted{}; // the view fitted in the load, when one was asked for
+};
+
+// How a model is loaded: `named` as below; without `colourMaps`, no colour map is looked for and
+// every material is drawn in its own colour; with `fit`, the view `view` is fitted to the model
+// posed at its frame, into the drawn model's `fitted`.
+struct ModelLoad {
+    bool named;
+    bool colourMaps = true;
+    bool fit = false;
+    FitView view{};
 };
 
 // The load of a model into the current GL context. Without `named`, the built-in model's way: the
 // file's meshes and materials alone, all opaque, into one list. With it, the model is read whole
 // (joints, normals, transparency), and the meshes that move with its joints go to the animation
-// rather than into a list. Says its console lines; notFound when the file cannot be read.
+// rather than into a list. Says its console lines; notFound when the file cannot be read. The
+// first form loads the colour maps and fits no view.
 LoadStatus buildModelList(DrawnModel& drawn, const char* path, bool named);
+LoadStatus buildModelList(DrawnModel& drawn, const char* path, const ModelLoad& load);
 // Deletes the model's lists and textures and releases its moving part.
 void releaseDrawnModel(DrawnModel& drawn);
 
@@ -53,6 +67,11 @@ void applyLook(const MeshLook& look);
 void beginSeeThrough();
 void endSeeThrough();
 void compileModelList(const Model& model, GLuint& listVariable, GLuint* seeThroughList = nullptr);
+
+// The view fitted to the model's meshes as they stand and its moving meshes posed at the view's
+// frame, turned about origin.
+FittedView fitModelView(const Model& model, Animation& animation, const Vector3& origin,
+                        const FitView& view);
 
 // The opaque moving meshes, or the see-through ones, as last posed.
 void drawAnimation(const DrawnModel& drawn, bool seeThrough);

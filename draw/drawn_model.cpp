@@ -21,20 +21,25 @@ void takeMovingPart(Model& model, DrawnModel& drawn) {
 } // namespace
 
 LoadStatus buildModelList(DrawnModel& drawn, const char* path, bool named) {
+    return buildModelList(drawn, path, ModelLoad{named});
+}
+
+LoadStatus buildModelList(DrawnModel& drawn, const char* path, const ModelLoad& load) {
     drawn = DrawnModel{};
     Model model{};
-    LoadStatus status = loadModelFile(path, ReadOptions{named, loadColourMapTexture}, model);
+    ReadOptions read{load.named, load.colourMaps ? loadColourMapTexture : nullptr};
+    LoadStatus status = loadModelFile(path, read, model);
     if (status != LoadStatus::loaded) return status;
     keepTextures(model, drawn);
     drawn.frameCount = model.frameCount;
     drawn.framesPerSecond = model.framesPerSecond;
-    if (named) {
+    if (load.named) {
         drawn.extent = computeExtent(model);
         takeMovingPart(model, drawn);
-        compileModelList(model, drawn.list, &drawn.seeThroughList);
-    } else {
-        compileModelList(model, drawn.list);
     }
+    if (load.fit)
+        drawn.fitted = fitModelView(model, drawn.animation, drawn.extent.centre, load.view);
+    compileModelList(model, drawn.list, load.named ? &drawn.seeThroughList : nullptr);
     freeModelData(model);
     return status;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package as a user gets it: made by CPack from the build folder, passed by lintian
-# with no error or warning, unpacked into a scratch root, and the installed viewer started in the
-# installed sample folder under Xvfb.
+# with no error or warning, unpacked into a scratch root with the desktop's files in place, and
+# the installed viewer started in the installed sample folder under Xvfb.
 #   package_test.sh BUILD_FOLDER
 set -euo pipefail
 
@@ -32,6 +32,13 @@ installed=$work/root/usr
 man -l "$installed/share/man/man1/brontavel.1.gz" 2>/dev/null | grep -q 'File Not Found : enterprise.txt' ||
     fail "the manual page does not read"
 grep -q '^License: Expat$' "$installed/share/doc/brontavel/copyright" || fail "no copyright file"
+# What the desktop needs, where dpkg's triggers look for it.
+for file in applications/brontavel.desktop mime/packages/brontavel.xml thumbnailers/brontavel.thumbnailer \
+    metainfo/invalid.brontavel.Brontavel.metainfo.xml bash-completion/completions/brontavel \
+    icons/hicolor/48x48/apps/brontavel.png icons/hicolor/128x128/apps/brontavel.png \
+    icons/hicolor/256x256/apps/brontavel.png; do
+    [ -f "$installed/share/$file" ] || fail "no /usr/share/$file"
+done
 
 source "$(dirname "$0")/sanitizer_env.sh"
 viewer_sanitizer_env "$installed/bin/brontavel"

@@ -19,6 +19,7 @@ constexpr char kSideRange[] = "--size takes %d to %d, not '%s'";
 constexpr char kFrameValue[] = "--frame takes a decimal number from 1, not '%s'";
 constexpr char kAngleValue[] = "%s takes a decimal number of degrees, not '%s'";
 constexpr char kInfoAlone[] = "--info makes no picture, so it takes no --output";
+constexpr char kPictureOnly[] = "%s is for pictures: it needs --output";
 
 constexpr int kSmallestSide = 16, kLargestSide = 4096;
 
@@ -105,7 +106,8 @@ bool takeValue(int argc, char** argv, int& i, ValueOptions& values) {
     return false;
 }
 
-// Help and the version end the run at once, whatever else the line holds.
+// Help and the version end the run at once, whatever else the line holds; any other option
+// without a value may be given once.
 bool takeFlag(const char* argument, Options& options) {
     if (strcmp(argument, "-h") == 0 || strcmp(argument, "--help") == 0) {
         printUsage();
@@ -115,13 +117,22 @@ bool takeFlag(const char* argument, Options& options) {
         printf("brontavel %s\n", BRONTAVEL_VERSION);
         exit(0);
     }
-    if (strcmp(argument, "-q") == 0 || strcmp(argument, "--quiet") == 0)
-        options.quiet = true;
-    else if (strcmp(argument, "--info") == 0)
-        options.info = true;
-    else
-        return false;
-    return true;
+    const struct {
+        const char* name;
+        const char* shortName;
+        bool* flag;
+    } flags[] = {{"--quiet", "-q", &options.quiet},
+                 {"--info", nullptr, &options.info},
+                 {"--fit", nullptr, &options.fit},
+                 {"--no-maps", nullptr, &options.noMaps}};
+    for (const auto& flag : flags) {
+        if (strcmp(argument, flag.name) != 0 && !(flag.shortName && strcmp(argument, flag.shortName) == 0))
+            continue;
+        if (*flag.flag) usageError(kGivenTwice, flag.name);
+        *flag.flag = true;
+        return true;
+    }
+    return false;
 }
 
 // A path that ends in a slash, or names a folder, is a folder of pictures.
@@ -140,6 +151,8 @@ void applyValues(const ValueOptions& values, Options& options) {
     if (values.frame) options.frame = animationFrame(values.frame);
     options.frameText = values.frame;
     if (options.info && options.output) usageError(kInfoAlone);
+    if (options.fit && !options.output) usageError(kPictureOnly, "--fit");
+    if (options.noMaps && !options.output) usageError(kPictureOnly, "--no-maps");
 }
 
 } // namespace

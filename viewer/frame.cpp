@@ -14,8 +14,6 @@ namespace {
 const GLfloat kSceneAmbient[4] = {0.45f, 0.40f, 0.40f, 1.0f};
 const GLfloat kLightDiffuse[4] = {0.70f, 0.60f, 0.60f, 1.0f};
 const GLfloat kLightPosition[4] = {20, 10, 0, 1};
-constexpr float kCameraDistance = 25.5f;
-constexpr double kFieldOfView = 45.0, kNearPlane = 1.0, kFarPlane = 2000.0;
 
 // The light's place scales with the view, so a framed model is lit from where the sample is.
 void placeLight() {
@@ -75,9 +73,9 @@ void initGlState() {
     glClearColor(0, 0, 0, 0);
 }
 
-bool initRenderState(const char* modelPath) {
+bool initRenderState(const char* modelPath, const Options* picture) {
     initGlState();
-    return showModel(modelPath);
+    return showModel(modelPath, picture);
 }
 
 // The model-view matrix is the identity here (onReshape left it so, the last frame's pop restored

@@ -82,7 +82,7 @@ int makePicture(const Options& options) {
     int side = options.pictureSide;
     if (!makeOffscreenContext(side, side)) return 1;
     const char* model = options.models.empty() ? nullptr : options.models[0].c_str();
-    if (!initRenderState(model)) {
+    if (!initRenderState(model, &options)) {
         releaseOffscreenContext();
         return 1;
     }

@@ -6,23 +6,24 @@ namespace {
 
 constexpr char kBuiltInModel[] = "enterprise.txt";
 
-// A named model is framed on its own: its centre and scale, and the camera distance with them.
-void frameNamed() {
-    viewState.framing = frameModel(drawnModel.extent);
+// A named model is framed on its own, or fitted to a picture's view when it asks for that: its
+// centre and scale, and the camera distance with them.
+void frameShown(const ModelLoad& load) {
+    viewState.framing = load.fit ? fittedFraming(drawnModel) : frameModel(drawnModel.extent);
     viewState.zoomZ = ViewState{}.zoomZ * viewState.framing.scale;
 }
 
 } // namespace
 
 // The load says its own lines, the missing-model line among them.
-bool showModel(const char* path) {
+bool showModel(const char* path, const Options* picture) {
     releaseShownModel();
-    if (buildModelList(drawnModel, path ? path : kBuiltInModel, path != nullptr) !=
-        LoadStatus::loaded)
+    ModelLoad load = modelLoad(path, picture);
+    if (buildModelList(drawnModel, path ? path : kBuiltInModel, load) != LoadStatus::loaded)
         return false;
     viewState.modelList = drawnModel.list;
     viewState.seeThroughList = drawnModel.seeThroughList;
-    if (path) frameNamed();
+    if (path || load.fit) frameShown(load);
     return true;
 }
 

@@ -11,6 +11,11 @@
 // The view fitted to a model: its centre is moved to the origin, and every length of the built-in
 // view (the camera distance, the near and far planes, the light's place, a pixel of zoom drag) is
 // scaled by `scale`. The built-in view is scale 1 about the origin.
+// The built-in view's lengths, which a framing scales: the camera 25.5 units from the model's
+// origin, a 45-degree field of view, the near and far planes at 1 and 2000.
+constexpr float kCameraDistance = 25.5f;
+constexpr double kFieldOfView = 45.0, kNearPlane = 1.0, kFarPlane = 2000.0;
+
 struct Framing {
     Vector3 centre;
     float scale;
@@ -59,6 +64,8 @@ struct Options {
     const char* frameText = nullptr;
     float yawDeg = 0; // --yaw and --pitch: the start view's turn, as a left drag's
     float pitchDeg = 0;
+    bool fit = false;    // --fit: the picture framed tightly at its own view
+    bool noMaps = false; // --no-maps: every material in its own colours, no colour map loaded
 };
 
 // Prints the help, the version or the missing-model lines and exits where the command line asks.
@@ -88,11 +95,12 @@ bool writePicture(const char* path, int width, int height);
 void initGlState();
 // The GL state, then without a model path "enterprise.txt" in the built-in view, with one that
 // model, framed; false, with its console line said, when it cannot be shown.
-bool initRenderState(const char* modelPath = nullptr);
+bool initRenderState(const char* modelPath = nullptr, const Options* picture = nullptr);
 // The model shown: read, framed and made into GL objects in the current context, the previous
 // one released first; false, with its console line said, when it cannot be shown. Null is the
-// built-in "enterprise.txt" in the built-in view.
-bool showModel(const char* path);
+// built-in "enterprise.txt" in the built-in view. A picture's options may ask for the model
+// without colour maps, and for the view fitted to it (which the built-in view is too).
+bool showModel(const char* path, const Options* picture = nullptr);
 // The frames of the model shown (its header's, or a binary file's total; 0 for none).
 unsigned shownFrameCount();
 // Frees the shown model's display lists, textures and moving part.
@@ -106,6 +114,10 @@ void startPose(const Options& options);
 // lacks it is a usage error; among several, the one that lacks it says so in one line.
 bool holdsStartFrame(const Options& options, const char* model);
 Framing frameModel(const ModelExtent& extent);
+// The load a picture's options ask for (the window's own without them), and the framing of the
+// view fitted in it.
+ModelLoad modelLoad(const char* modelPath, const Options* picture);
+Framing fittedFraming(const DrawnModel& drawn);
 // One frame into the current GL context's back buffer; the window's drawFrame swaps after it.
 void renderFrame();
 void drawFrame();
