@@ -31,6 +31,7 @@ LoadStatus buildModelList(DrawnModel& drawn, const char* path, bool named) {
     if (named) {
         drawn.extent = computeExtent(model);
         takeMovingPart(model, drawn);
+        drawn.extent = extentOverAnimation(model, drawn.animation, drawn.extent);
         compileModelList(model, drawn.list, &drawn.seeThroughList);
     } else {
         compileModelList(model, drawn.list);

@@ -489,7 +489,7 @@ picture-endless-model)
     ;;
 picture-animated-model)
     # The bar lies along x at frame 1, turns 45 degrees by frame 6 and stands upright at 11; its
-    # picture at each frame shows that pose (the framing, from the bind pose, stays the same).
+    # picture at each frame shows that pose (the framing, over the whole animation, stays the same).
     mkdir "$work/bar"
     "$make_model" bar "$work/bar"
     for frame in 1 6 11; do
