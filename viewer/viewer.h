@@ -5,6 +5,7 @@
 
 #include <GL/gl.h>
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,16 @@ bool makeOffscreenContext(int width, int height);
 void releaseOffscreenContext();
 // The current frame as a PNG of 8-bit RGBA at path, written whole or not at all.
 bool writePicture(const char* path, int width, int height);
+// A file written whole or not at all: opened under a hidden temporary name beside path, then
+// closed and renamed to path when `written` and every write went well, or removed. Whether the
+// file is in place; false from openWholeFile when no file can be made there.
+struct WholeFile {
+    std::string path;
+    std::string temporary;
+    FILE* out = nullptr;
+};
+bool openWholeFile(WholeFile& file, const char* path);
+bool finishWholeFile(WholeFile& file, bool written);
 
 // The GL state every frame is drawn in, as at start-up, whatever was drawn before.
 void initGlState();
