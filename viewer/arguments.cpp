@@ -193,6 +193,10 @@ Options parseArguments(int argc, char** argv) {
             takeOnce(yaw, value);
         } else if (const char* value = optionValue(argc, argv, i, "--pitch", nullptr)) {
             takeOnce(pitch, value);
+        } else if (const char* value = optionValue(argc, argv, i, "--frames", nullptr)) {
+            takeOnce(options.framesText, value);
+        } else if (strcmp(argument, "--lossless") == 0) {
+            options.lossless = true;
         } else if (argument[0] == '-') {
             usageError();
         } else {
@@ -206,6 +210,7 @@ Options parseArguments(int argc, char** argv) {
     if (frame) options.frame = animationFrame(frame);
     options.frameText = frame;
     options.outputFolder = options.output && namesFolder(options.output);
+    checkOutputRequest(options);
     takeModels(options, named);
     return options;
 }

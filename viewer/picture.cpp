@@ -35,6 +35,7 @@ bool writePicture(const char* path, int width, int height) {
 // The window's first frame: the same start-up, the same projection and the same frame, before any
 // spin or drag, in the view asked for and the pose of frame 1 or of the frame asked for.
 int makePicture(const Options& options) {
+    if (outputKind(options) != OutputKind::picture) return makeClip(options);
     int side = options.pictureSide;
     if (!makeOffscreenContext(side, side)) return 1;
     const char* model = options.models.empty() ? nullptr : options.models[0].c_str();
