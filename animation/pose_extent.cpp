@@ -43,9 +43,9 @@ Vector3 centreOf(const Box& box) {
                    float((double(box.low.z) + box.high.z) / 2)};
 }
 
-double distance(const Vector3& a, const Vector3& b) {
+double squaredDistance(const Vector3& a, const Vector3& b) {
     double dx = double(a.x) - b.x, dy = double(a.y) - b.y, dz = double(a.z) - b.z;
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
+    return dx * dx + dy * dy + dz * dz;
 }
 
 // One frame's sphere: the centre of its box and the farthest of its vertices from there.
@@ -91,8 +91,9 @@ Sphere frameSphere(Animation& animation, float frame, Box& all) {
     include(all, box);
     Sphere sphere{centreOf(box), 0};
     forEachPosedVertex(animation, [&](const Vector3& v) {
-        sphere.radius = std::max(sphere.radius, distance(v, sphere.centre));
+        sphere.radius = std::max(sphere.radius, squaredDistance(v, sphere.centre));
     });
+    sphere.radius = std::sqrt(sphere.radius);
     return sphere;
 }
 
@@ -137,9 +138,12 @@ ModelExtent extentOverAnimation(const Model& model, Animation& animation,
     if (!all.any) return ModelExtent{{0, 0, 0}, 0};
     Vector3 centre = centreOf(all);
     double farthest = 0;
-    forEachStillVertex(
-        model, [&](const Vector3& v) { farthest = std::max(farthest, distance(v, centre)); });
+    forEachStillVertex(model, [&](const Vector3& v) {
+        farthest = std::max(farthest, squaredDistance(v, centre));
+    });
+    farthest = std::sqrt(farthest);
     for (const Sphere& sphere : spheres)
-        farthest = std::max(farthest, distance(sphere.centre, centre) + sphere.radius);
+        farthest =
+            std::max(farthest, std::sqrt(squaredDistance(sphere.centre, centre)) + sphere.radius);
     return ModelExtent{centre, float(farthest)};
 }
