@@ -2,6 +2,7 @@
 // posed at a frame into arrays that are drawn as they stand.
 #pragma once
 
+#include "../model/extent.h"
 #include "../model/model.h"
 
 // A turn and a move: p -> rotation . p + translation.
@@ -59,3 +60,6 @@ void poseJoints(const Joint* joints, unsigned count, float frame, const Transfor
 void takeAnimation(Model& model, Animation& animation);
 void poseAnimation(Animation& animation, float frame);
 void releaseAnimation(Animation& animation);
+// The extent of a model whose meshes move, over every pose of its animation at a whole frame,
+// with its still meshes; `still`, the rest pose's, when none moves. The poses are left unmade.
+ModelExtent extentOverAnimation(const Model& model, Animation& animation, const ModelExtent& still);

@@ -98,6 +98,21 @@ void BM_UnposedFrame(benchmark::State& state) {
     });
 }
 
+// The framing over the whole animation alone, every whole frame posed once, on the model shown
+// (its still meshes, which need no posing, left out); and the whole start-up that includes it.
+void BM_ExtentOverAnimation(benchmark::State& state) {
+    if (!showAnimated(state, kModels[state.range(0)])) return;
+    Model stillMeshes{};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(extentOverAnimation(stillMeshes, animation, drawnModel.extent));
+    state.counters["frames"] = animation.frameCount;
+}
+
+void BM_AnimatedStartup(benchmark::State& state) {
+    for (auto _ : state)
+        if (!showAnimated(state, kModels[state.range(0)])) return;
+}
+
 void overAnimatedModels(benchmark::internal::Benchmark* b) {
     b->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 }
@@ -107,3 +122,5 @@ void overAnimatedModels(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_PosedFrame)->Apply(overAnimatedModels);
 BENCHMARK(BM_Pose)->Apply(overAnimatedModels);
 BENCHMARK(BM_UnposedFrame)->Apply(overAnimatedModels);
+BENCHMARK(BM_ExtentOverAnimation)->Apply(overAnimatedModels);
+BENCHMARK(BM_AnimatedStartup)->Apply(overAnimatedModels);

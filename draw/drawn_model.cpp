@@ -36,6 +36,7 @@ LoadStatus buildModelList(DrawnModel& drawn, const char* path, const ModelLoad& 
     if (load.named) {
         drawn.extent = computeExtent(model);
         takeMovingPart(model, drawn);
+        drawn.extent = extentOverAnimation(model, drawn.animation, drawn.extent);
     }
     if (load.fit)
         drawn.fitted = fitModelView(model, drawn.animation, drawn.extent.centre, load.view);

@@ -78,16 +78,22 @@ TEST(Animation, AModelWithoutJointsStaysStillAndIgnoresTheSpaceBar) {
 
 // Joints without keys move nothing: the model is wholly in its list, drawn as without joints.
 // And a moving mesh at its rest pose is drawn from its arrays exactly as the list draws it: the
-// same colour map, colour, emission and lighting.
+// same colour map, colour, emission and lighting. A moving model is framed over its whole
+// animation, so the moving square is drawn here in the still one's framing.
 TEST(Animation, WhatDoesNotMoveIsDrawnAsWithoutJoints) {
     TempDir dir;
     showNamedModel(dir, squareModel(false));
     std::vector<unsigned char> withoutJoints = drawnFrame();
+    Framing still = viewState.framing;
+    float stillZoom = viewState.zoomZ;
     showNamedModel(dir, squareModel(true, false));
     EXPECT_EQ(animation.meshCount, 0u);
     EXPECT_EQ(drawnFrame(), withoutJoints);
     showNamedModel(dir, squareModel(true));
     ASSERT_EQ(animation.meshCount, 1u);
+    viewState.framing = still;
+    viewState.zoomZ = stillZoom;
+    onReshape(250, 250);
     viewState.playing = false;
     EXPECT_EQ(drawnFrame(), withoutJoints) << "frame 1 is the rest pose";
 }

@@ -23,6 +23,8 @@ new_case() {
     count=$((count + 1))
     case_dir=$cases/$(printf '%04d' $count)-$1
     mkdir -p "$case_dir"
+    # A clip of every 16th case: its load is the picture's, and each picture of it is drawn alike.
+    [ $((count % 16)) = 0 ] && touch "$case_dir/clip"
     echo 0 >"$case_dir/status"
     : >"$case_dir/expect"
 }
@@ -268,6 +270,7 @@ make_binary_cases() {
         expect "Model file ends early: bar.ms3d"
     done
     binary_case whole
+    touch "$case_dir/clip"
     expect "!Model file"
     for version in 2 5; do
         binary_case "version-$version"
@@ -281,51 +284,63 @@ make_binary_cases() {
     { printf 'MS3D000000\x04\x00\x00\x00'; head -c 65536 "$brontavel"; } >"$case_dir/bar.ms3d"
 }
 
-# start_case DIR EXPECTED [MODEL]: one run of the viewer in DIR, drawing its picture without a
-# display: none of the cases needs a window event, and the picture is the window's first frame.
-# With MODEL it is named, so it is read whole (joints, normals, transparency). Sets status; a
-# picture must be written exactly when the run succeeds.
+# start_case DIR OUTPUT [MODEL]: one run of the viewer in DIR, drawing its picture (or its clip,
+# for an OUTPUT of clip.webp) without a display: none of the cases needs a window event, and the
+# picture is the window's first frame. With MODEL it is named, so it is read whole (joints,
+# normals, transparency). Sets status; the output must be written exactly when the run succeeds.
 start_case() {
-    local dir=$1 expected=$2
+    local dir=$1 output=$2
     shift 2
     status=0
-    rm -f "$dir/picture.png"
-    (cd "$dir" && exec env -u DISPLAY "${viewer_env[@]}" timeout -k 5 120 "$brontavel" -o picture.png \
+    rm -f "$dir/$output"
+    (cd "$dir" && exec env -u DISPLAY "${viewer_env[@]}" timeout -k 5 120 "$brontavel" -o "$output" \
         "$@" >"$dir/out" 2>"$dir/err") || status=$?
-    if [ "$status" = 0 ] && [ ! -s "$dir/picture.png" ]; then status="0 without a picture"; fi
-    if [ "$status" != 0 ] && [ -e "$dir/picture.png" ]; then status="$status with a picture"; fi
+    if [ "$status" = 0 ] && [ ! -s "$dir/$output" ]; then status="0 without a picture"; fi
+    if [ "$status" != 0 ] && [ -e "$dir/$output" ]; then status="$status with a picture"; fi
 }
 
-# run_case DIR: prints a line starting FAIL for a failed case. Each case is run as the built-in
-# model and named, unless its folder holds "built-in-only", or "named-only" with the model's name;
-# a missing model is named all the same.
+# run_one DIR OUTPUT MODEL: one run of a case, into OUTPUT, with MODEL named or none; prints a
+# line starting FAIL and returns 1 when it fails.
+run_one() {
+    local dir=$1 output=$2 model=$3 expected expectations name line
+    expected=$(cat "$dir/status") expectations=$dir/expect
+    if [ -n "$model" ] && [ -e "$dir/named-status" ]; then
+        expected=$(cat "$dir/named-status") expectations=$dir/named-expect
+    fi
+    name="$(basename "$dir")${model:+ (named)}${output/#picture.png/}"
+    start_case "$dir" "$output" ${model:+"$model"}
+    [ "$status" = "$expected" ] || {
+        echo "FAIL $name: exit status $status, expected $expected"
+        head -n 20 "$dir/err"
+        return 1
+    }
+    while IFS= read -r line; do
+        if [ "${line:0:1}" = "!" ]; then
+            grep -qF -- "${line:1}" "$dir/out" && { echo "FAIL $name: printed '${line:1}'"; return 1; }
+        else
+            grep -qxF -- "$line" "$dir/out" || { echo "FAIL $name: did not print '$line'"; return 1; }
+        fi
+    done <"$expectations"
+    if grep -qE 'AddressSanitizer|LeakSanitizer|runtime error' "$dir/err"; then
+        echo "FAIL $name: sanitizer report"
+        head -n 20 "$dir/err"
+        return 1
+    fi
+}
+
+# run_case DIR: each case is run as the built-in model and named, unless its folder holds
+# "built-in-only", or "named-only" with the model's name; a missing model is named all the same.
+# A case whose folder holds "clip" makes a clip of each too, which must end and say as its
+# picture does.
 run_case() {
-    local dir=$1 name expected expectations line models=("" enterprise.txt)
+    local dir=$1 models=("" enterprise.txt) outputs=(picture.png) output model
     [ -e "$dir/built-in-only" ] && models=("")
     [ -e "$dir/named-only" ] && models=("$(cat "$dir/named-only")")
-    for model in "${models[@]}"; do
-        name="$(basename "$dir")${model:+ (named)}"
-        expected=$(cat "$dir/status") expectations=$dir/expect
-        if [ -n "$model" ] && [ -e "$dir/named-status" ]; then
-            expected=$(cat "$dir/named-status") expectations=$dir/named-expect
-        fi
-        start_case "$dir" "$expected" ${model:+"$model"}
-        [ "$status" = "$expected" ] || {
-            echo "FAIL $name: exit status $status, expected $expected"
-            head -n 20 "$dir/err"
-            return
-        }
-        while IFS= read -r line; do
-            if [ "${line:0:1}" = "!" ]; then
-                grep -qF -- "${line:1}" "$dir/out" && { echo "FAIL $name: printed '${line:1}'"; return; }
-            else
-                grep -qxF -- "$line" "$dir/out" || { echo "FAIL $name: did not print '$line'"; return; }
-            fi
-        done <"$expectations"
-        if grep -qE 'AddressSanitizer|LeakSanitizer|runtime error' "$dir/err"; then
-            echo "FAIL $name: sanitizer report"
-            head -n 20 "$dir/err"
-        fi
+    [ -e "$dir/clip" ] && outputs+=(clip.webp)
+    for output in "${outputs[@]}"; do
+        for model in "${models[@]}"; do
+            run_one "$dir" "$output" "$model" || return 0
+        done
     done
 }
 

@@ -19,7 +19,8 @@ fail() {
 deb=$(ls "$work"/package/*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for package in libopengl0 libglx0 libegl1 libglu1 libglut3 libgl1-mesa-dri libegl-mesa0 libstb0; do
+for package in libopengl0 libglx0 libegl1 libglu1 libglut3 libgl1-mesa-dri libegl-mesa0 libstb0 \
+    libwebpmux3 libwebp7; do
     grep -q "$package" <<<"$depends" || fail "no dependency on $package"
 done
 # Informational tags are shown too; only errors and warnings fail.
@@ -57,4 +58,8 @@ viewer=''
 [ "$status" = 0 ] || { cat "$work/out"; fail "exit status $status"; }
 grep -q '^freed mesh 9$' "$work/out" || { cat "$work/out"; fail "the sample model was not read"; }
 grep -q ' - ' "$work/out" && { cat "$work/out"; fail "a colour map was refused"; }
+# The installed viewer makes a clip of the installed sample, with no display.
+(cd "$installed/share/brontavel" && env -u DISPLAY "${viewer_env[@]}" "$installed/bin/brontavel" \
+    -o "$work/turn.webp" >"$work/out" 2>&1) || { cat "$work/out"; fail "no clip"; }
+[ "$(head -c 4 "$work/turn.webp")" = RIFF ] || fail "the clip is no WebP file"
 echo "PASS: package $(basename "$deb")"

@@ -216,7 +216,7 @@ see_through() {
 }
 
 # The pictures are made without any display.
-case $case_name in picture-*) ;; *) start_x ;; esac
+case $case_name in picture-* | clip-*) ;; *) start_x ;; esac
 touch "$work/started"
 case $case_name in
 missing-model)
@@ -498,7 +498,7 @@ picture-endless-model)
     ;;
 picture-animated-model)
     # The bar lies along x at frame 1, turns 45 degrees by frame 6 and stands upright at 11; its
-    # picture at each frame shows that pose (the framing, from the bind pose, stays the same).
+    # picture at each frame shows that pose (the framing, over the whole animation, stays the same).
     mkdir "$work/bar"
     "$make_model" bar "$work/bar"
     for frame in 1 6 11; do
@@ -977,6 +977,61 @@ window-console)
     [ "$start_viewer_status" = 2 ] || fail "--frame 99999: status $start_viewer_status"
     expect_usage_error "--frame 99999"
     [ "$(head -n 1 "$work/err")" = "brontavel: --frame 99999: bar.txt has 21 frames" ] || fail "--frame 99999: $(cat "$work/err")"
+    ;;
+clip-errors)
+    # A clip's bad requests are usage errors that write nothing: an output that is neither a
+    # picture, numbered pictures, a clip nor a folder; a run of '#' in a clip's name; --lossless
+    # but for a clip; --frames but for the pictures of an animation that plays, within its frames.
+    mkdir -p "$work/m/still"
+    "$make_model" bar "$work/m"
+    "$make_model" pillar "$work/m/still"
+    cp "$assets"/enterprise.txt "$assets"/*.tga "$work/m/"
+    touch "$work/started"
+    for wrong in "-o c.gif bar.txt" "-o clip bar.txt" "-o c.webp.txt bar.txt" "-o c.pngx bar.txt" \
+        "-o c-##.webp bar.txt" "-o c-#-#.png bar.txt" "-o #/c-#.webp bar.txt" \
+        "--lossless" "--lossless bar.txt" "-o p.png --lossless bar.txt" "-o p-#.png --lossless bar.txt" \
+        "-o pics/ --lossless bar.txt" "--frames 1:3 bar.txt" "-o p.png --frames 1:3 bar.txt" \
+        "-o pics/ --frames 1:3 bar.txt" "-o c.webp --frames 1:3 --frame 2 bar.txt" \
+        "-o c.webp --frames 3:3 bar.txt" "-o c.webp --frames 4:2 bar.txt" "-o c.webp --frames 0:3 bar.txt" \
+        "-o c.webp --frames 1:22 bar.txt" "-o c.webp --frames 1.5:3 bar.txt" "-o c.webp --frames 1: bar.txt" \
+        "-o c.webp --frames :3 bar.txt" "-o c.webp --frames a:b bar.txt" "-o c.webp --frames -1:3 bar.txt" \
+        "-o c.webp --frames 1:3x bar.txt" "-o c.webp --frames 1:3 --frames 1:4 bar.txt" "-o c.webp --frames" \
+        "-o c.webp --frames 1:2 still/enterprise.txt" "-o c.webp --frames 1:2" "-o c-#.png --frames 1:2 still/enterprise.txt"; do
+        # shellcheck disable=SC2086
+        [ "$(run_in "$work/m" $wrong)" = 2 ] || fail "$wrong: status"
+        expect_usage_error "$wrong"
+        expect_no_files "$work/m"
+        [ -e "$work/m/pics" ] && fail "$wrong: a folder was made"
+    done
+    # An unwritable path says so, exits 1 and leaves nothing behind, clip or numbered pictures.
+    for target in "$work/no such folder/c.webp" /proc/c.webp "$work/no such folder/c-##.png"; do
+        [ "$(run_in "$work/m" -o "$target" bar.txt)" = 1 ] || fail "$target: status"
+        case $target in
+        *.webp) [ "$(tail -n 1 "$work/out")" = "Cannot write clip: $target" ] || fail "$target: $(tail -n 1 "$work/out")" ;;
+        *) [ "$(tail -n 1 "$work/out")" = "Cannot write picture: ${target%##.png}01.png" ] || fail "$target: $(tail -n 1 "$work/out")" ;;
+        esac
+    done
+    if [ "$(id -u)" != 0 ]; then
+        mkdir "$work/read-only" && chmod 555 "$work/read-only"
+        [ "$(run_in "$work/m" -o "$work/read-only/c.webp" bar.txt)" = 1 ] || fail "no permission: status"
+    fi
+    expect_no_files "$work/m"
+    [ -e "$work/no such folder" ] && fail "a folder was made"
+    [ ! -d "$work/read-only" ] || expect_no_files "$work/read-only"
+    # A model that cannot be read fails as its picture would, with the same lines.
+    printf 'not a model\n' >"$work/m/notes.txt"
+    for model in missing.txt notes.txt; do
+        picture_status=$(run_in "$work/m" -o p.png "$model")
+        cp "$work/out" "$work/picture-out"
+        for clip in c.webp "c-##.png"; do
+            [ "$(run_in "$work/m" -o "$clip" "$model")" = "$picture_status" ] || fail "$model, $clip: status"
+            diff "$work/picture-out" "$work/out" || fail "$model, $clip: not the picture's lines"
+        done
+    done
+    # What is allowed: any case of the extensions, and a folder of '#'s above a clip.
+    mkdir "$work/m/##"
+    [ "$(run_in "$work/m" -o "##/C.WEBP" --frames 1:2 bar.txt)" = 0 ] || fail "##/C.WEBP: status"
+    [ -s "$work/m/##/C.WEBP" ] || fail "##/C.WEBP: no clip"
     ;;
 window-steps)
     # The window steps through the models named, forward and back and round, each framed on its

@@ -30,6 +30,7 @@ struct ValueOptions {
     const char* frame = nullptr;
     const char* yaw = nullptr;
     const char* pitch = nullptr;
+    const char* frames = nullptr;
 };
 
 // A whole decimal number within the sizes a picture or the window may take.
@@ -93,11 +94,9 @@ bool takeValue(int argc, char** argv, int& i, ValueOptions& values) {
         const char* name;
         const char* shortName;
         const char** slot;
-    } options[] = {{"--output", "-o", &values.output},
-                   {"--size", nullptr, &values.size},
-                   {"--frame", nullptr, &values.frame},
-                   {"--yaw", nullptr, &values.yaw},
-                   {"--pitch", nullptr, &values.pitch}};
+    } options[] = {{"--output", "-o", &values.output},  {"--size", nullptr, &values.size},
+                   {"--frame", nullptr, &values.frame}, {"--yaw", nullptr, &values.yaw},
+                   {"--pitch", nullptr, &values.pitch}, {"--frames", nullptr, &values.frames}};
     for (const auto& option : options)
         if (const char* value = optionValue(argc, argv, i, option.name, option.shortName)) {
             takeOnce(*option.slot, value, option.name);
@@ -124,9 +123,11 @@ bool takeFlag(const char* argument, Options& options) {
     } flags[] = {{"--quiet", "-q", &options.quiet},
                  {"--info", nullptr, &options.info},
                  {"--fit", nullptr, &options.fit},
-                 {"--no-maps", nullptr, &options.noMaps}};
+                 {"--no-maps", nullptr, &options.noMaps},
+                 {"--lossless", nullptr, &options.lossless}};
     for (const auto& flag : flags) {
-        if (strcmp(argument, flag.name) != 0 && !(flag.shortName && strcmp(argument, flag.shortName) == 0))
+        if (strcmp(argument, flag.name) != 0 &&
+            !(flag.shortName && strcmp(argument, flag.shortName) == 0))
             continue;
         if (*flag.flag) usageError(kGivenTwice, flag.name);
         *flag.flag = true;
@@ -150,9 +151,11 @@ void applyValues(const ValueOptions& values, Options& options) {
     if (values.pitch) options.pitchDeg = viewAngle("--pitch", values.pitch);
     if (values.frame) options.frame = animationFrame(values.frame);
     options.frameText = values.frame;
+    options.framesText = values.frames;
     if (options.info && options.output) usageError(kInfoAlone);
     if (options.fit && !options.output) usageError(kPictureOnly, "--fit");
     if (options.noMaps && !options.output) usageError(kPictureOnly, "--no-maps");
+    checkOutputRequest(options);
 }
 
 } // namespace
@@ -177,7 +180,8 @@ Options parseArguments(int argc, char** argv) {
     setConsoleQuiet(options.quiet || options.info);
     takeModels(options, named);
     // One model's frames are known once it is read: until then what it says is held, so that a
-    // frame it lacks is a usage error like any other.
-    if (options.frame > 0 && options.models.size() <= 1 && !options.info) holdConsole();
+    // frame it lacks, or frames to play it does not have, are usage errors like any other.
+    bool checkedOnceRead = options.frame > 0 || options.framesText;
+    if (checkedOnceRead && options.models.size() <= 1 && !options.info) holdConsole();
     return options;
 }

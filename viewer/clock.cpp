@@ -21,11 +21,14 @@ bool animationPlays() {
     return animation.meshCount > 0 && animation.frameCount > 1;
 }
 
+double animationRate() {
+    return animation.framesPerSecond > 0 ? animation.framesPerSecond : kFramesPerSecond;
+}
+
 void advanceAnimation(int elapsedMs) {
     if (!animationPlays()) return;
     if (viewState.playing && viewState.clockMs >= 0) {
-        double rate = animation.framesPerSecond > 0 ? animation.framesPerSecond : kFramesPerSecond;
-        double frames = (elapsedMs - viewState.clockMs) * rate / 1000;
+        double frames = (elapsedMs - viewState.clockMs) * animationRate() / 1000;
         viewState.frame = wrapFrame(viewState.frame + frames, animation.frameCount);
     }
     viewState.clockMs = elapsedMs;

@@ -2,35 +2,14 @@
 #include "../console/console.h"
 #include "viewer.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <stb_image_write.h>
-#include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 void appendToFile(void* context, void* data, int size) {
     fwrite(data, 1, size_t(size), static_cast<FILE*>(context));
-}
-
-// A hidden name of its own beside the picture, so that the rename at the end is within one
-// filesystem and a reader never sees half a picture.
-std::string temporaryPattern(const char* path) {
-    const char* slash = strrchr(path, '/');
-    std::string folder = slash ? std::string(path, size_t(slash - path) + 1) : "";
-    return folder + "." + (slash ? slash + 1 : path) + ".XXXXXX";
-}
-
-// mkstemp makes the file for its owner alone; a picture gets the permissions any new file would.
-void givePlainPermissions(int fd) {
-    mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
 }
 
 // The GL's rows run bottom to top, a PNG's top to bottom.
@@ -56,20 +35,9 @@ bool writePicture(const char* path, int width, int height) {
     std::vector<unsigned char> rgba(size_t(width) * size_t(height) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    std::string temporary = temporaryPattern(path);
-    int fd = mkstemp(&temporary[0]);
-    FILE* out = fd < 0 ? nullptr : fdopen(fd, "wb");
-    bool written = false;
-    if (out) {
-        givePlainPermissions(fd);
-        written = encodePng(out, rgba, width, height);
-        written = fclose(out) == 0 && written;
-        written = written && rename(temporary.c_str(), path) == 0;
-        if (!written) unlink(temporary.c_str());
-    } else if (fd >= 0) {
-        close(fd);
-        unlink(temporary.c_str());
-    }
+    WholeFile file;
+    bool written = openWholeFile(file, path) &&
+                   finishWholeFile(file, encodePng(file.out, rgba, width, height));
     if (!written) sayProblem("Cannot write picture: %s\n", path);
     if (written && isEmpty(rgba))
         fprintf(stderr, "Picture is empty: %s (nothing of the model is in view)\n", path);
@@ -79,6 +47,7 @@ bool writePicture(const char* path, int width, int height) {
 // The window's first frame: the same start-up, the same projection and the same frame, before any
 // spin or drag, in the view asked for and the pose of frame 1 or of the frame asked for.
 int makePicture(const Options& options) {
+    if (outputKind(options) != OutputKind::picture) return makeClip(options);
     int side = options.pictureSide;
     if (!makeOffscreenContext(side, side)) return 1;
     const char* model = options.models.empty() ? nullptr : options.models[0].c_str();

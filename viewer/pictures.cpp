@@ -68,7 +68,8 @@ bool drawPicture(const Options& options, const char* model, const std::string& p
     int side = options.pictureSide;
     viewState = ViewState{};
     initGlState();
-    bool drawn = showModel(model, &options) && holdsStartFrame(options, model ? model : "enterprise.txt");
+    bool drawn =
+        showModel(model, &options) && holdsStartFrame(options, model ? model : "enterprise.txt");
     if (drawn) {
         startView(options);
         onReshape(side, side);

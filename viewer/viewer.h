@@ -5,6 +5,7 @@
 
 #include <GL/gl.h>
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -64,9 +65,23 @@ struct Options {
     const char* frameText = nullptr;
     float yawDeg = 0; // --yaw and --pitch: the start view's turn, as a left drag's
     float pitchDeg = 0;
-    bool fit = false;    // --fit: the picture framed tightly at its own view
-    bool noMaps = false; // --no-maps: every material in its own colours, no colour map loaded
+    bool fit = false;      // --fit: the picture framed tightly at its own view
+    bool noMaps = false;   // --no-maps: every material in its own colours, no colour map loaded
+    bool lossless = false; // --lossless: a clip's every frame exact
+    const char* framesText = nullptr;
+    unsigned firstFrame = 0, lastFrame = 0; // --frames A:B; 0 when not asked for
 };
+
+// What --output names: a folder of pictures (a name ending in '/' or an existing folder), one
+// picture (FILE.png), a picture of every frame of a clip (a FILE.png whose name holds a run of
+// '#', replaced by the frame's number), a clip (FILE.webp), or nothing the program writes.
+enum class OutputKind { folder, picture, numberedPictures, clip, unknown };
+OutputKind outputKind(const Options& options);
+// A usage error for an output that cannot be written or options that do not go with it; takes
+// --frames into firstFrame and lastFrame.
+void checkOutputRequest(Options& options);
+// The path with its run of '#' replaced by number, zero-padded to the run's length.
+std::string numberedName(const char* path, unsigned number);
 
 // Prints the help, the version or the missing-model lines and exits where the command line asks.
 Options parseArguments(int argc, char** argv);
@@ -84,12 +99,25 @@ int makePicture(const Options& options);
 // The same for every model, each into a picture of its own in the --output folder, from one
 // offscreen context; 1 when any model failed.
 int makePictures(const Options& options);
+// A clip of the model into --output: an animated WebP, or a numbered PNG of each of its
+// pictures; its animation played, or one whole turn. The process's status.
+int makeClip(const Options& options);
 // A current GL context of the given size without any display; false, said on the console, when
 // none can be had.
 bool makeOffscreenContext(int width, int height);
 void releaseOffscreenContext();
 // The current frame as a PNG of 8-bit RGBA at path, written whole or not at all.
 bool writePicture(const char* path, int width, int height);
+// A file written whole or not at all: opened under a hidden temporary name beside path, then
+// closed and renamed to path when `written` and every write went well, or removed. Whether the
+// file is in place; false from openWholeFile when no file can be made there.
+struct WholeFile {
+    std::string path;
+    std::string temporary;
+    FILE* out = nullptr;
+};
+bool openWholeFile(WholeFile& file, const char* path);
+bool finishWholeFile(WholeFile& file, bool written);
 
 // The GL state every frame is drawn in, as at start-up, whatever was drawn before.
 void initGlState();
@@ -155,3 +183,5 @@ void advanceAnimation(int elapsedMs);
 // Whether the model has an animation to play: moving joints and two frames or more. Without
 // frames the pose stays at frame 1, no clock runs and the space bar does nothing.
 bool animationPlays();
+// The rate the animation plays at, in frames a second: the file's own, or 24 for a text file.
+double animationRate();

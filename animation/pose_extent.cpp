@@ -1,0 +1,149 @@
+// Where a moving model lies over its whole animation: the still meshes, and the moving ones in
+// every pose they take at a whole frame, so that a view framed once holds the model in every
+// frame it plays.
+#include "animation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+// A file that claims more frames than this is framed over this many, evenly spread: its load
+// must not take as long as its whole animation would to pose.
+constexpr unsigned kMostPosedFrames = 4096;
+
+// An axis-aligned box; as in computeExtent, a coordinate that is not a number takes no part.
+struct Box {
+    Vector3 low, high;
+    bool any;
+};
+
+Box emptyBox() {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    return Box{{kInfinity, kInfinity, kInfinity}, {-kInfinity, -kInfinity, -kInfinity}, false};
+}
+
+void include(Box& box, const Vector3& v) {
+    box.low = {std::min(box.low.x, v.x), std::min(box.low.y, v.y), std::min(box.low.z, v.z)};
+    box.high = {std::max(box.high.x, v.x), std::max(box.high.y, v.y), std::max(box.high.z, v.z)};
+    box.any = true;
+}
+
+void include(Box& box, const Box& other) {
+    if (!other.any) return;
+    include(box, other.low);
+    include(box, other.high);
+}
+
+Vector3 centreOf(const Box& box) {
+    return Vector3{float((double(box.low.x) + box.high.x) / 2),
+                   float((double(box.low.y) + box.high.y) / 2),
+                   float((double(box.low.z) + box.high.z) / 2)};
+}
+
+double squaredDistance(const Vector3& a, const Vector3& b) {
+    double dx = double(a.x) - b.x, dy = double(a.y) - b.y, dz = double(a.z) - b.z;
+    return dx * dx + dy * dy + dz * dz;
+}
+
+// One frame's sphere: the centre of its box and the farthest of its vertices from there.
+struct Sphere {
+    Vector3 centre;
+    double radius;
+};
+
+template <typename Visit> void forEachStillVertex(const Model& model, Visit visit) {
+    for (unsigned i = 0; i < model.meshCount; ++i)
+        if (!model.meshes[i].moves)
+            for (unsigned k = 0; k < model.meshes[i].vertexCount; ++k)
+                visit(model.meshes[i].vertices[k]);
+}
+
+template <typename Visit> void forEachPosedVertex(const Animation& animation, Visit visit) {
+    for (unsigned i = 0; i < animation.meshCount; ++i)
+        for (unsigned k = 0; k < animation.meshes[i].vertexCount; ++k)
+            visit(animation.meshes[i].vertices[k]);
+}
+
+// The posed places alone, into the meshes' arrays: the normals a frame needs are not turned.
+void posePlaces(Animation& animation, float frame) {
+    poseJoints(animation.joints, animation.jointCount, frame, animation.inverseRest,
+               animation.animated, animation.skinning);
+    for (unsigned i = 0; i < animation.meshCount; ++i) {
+        SkinnedMesh& mesh = animation.meshes[i];
+        for (unsigned k = 0; k < mesh.vertexCount; ++k) {
+            int joint = mesh.joints[k];
+            bool follows =
+                joint >= 0 && unsigned(joint) < animation.jointCount && animation.jointMoves[joint];
+            mesh.vertices[k] = follows
+                                   ? transformPoint(animation.skinning[joint], mesh.bindVertices[k])
+                                   : mesh.bindVertices[k];
+        }
+    }
+}
+
+Sphere frameSphere(Animation& animation, float frame, Box& all) {
+    posePlaces(animation, frame);
+    Box box = emptyBox();
+    forEachPosedVertex(animation, [&](const Vector3& v) { include(box, v); });
+    include(all, box);
+    Sphere sphere{centreOf(box), 0};
+    forEachPosedVertex(animation, [&](const Vector3& v) {
+        sphere.radius = std::max(sphere.radius, squaredDistance(v, sphere.centre));
+    });
+    sphere.radius = std::sqrt(sphere.radius);
+    return sphere;
+}
+
+// After its last key a joint holds that key, so the poses stop changing at the latest key of any
+// joint, if that comes before the file's last frame.
+unsigned lastChangingFrame(const Animation& animation) {
+    float latest = 1;
+    for (unsigned j = 0; j < animation.jointCount; ++j) {
+        const Joint& joint = animation.joints[j];
+        for (unsigned k = 0; k < joint.positionKeyCount; ++k)
+            latest = std::max(latest, joint.positionKeys[k].time);
+        for (unsigned k = 0; k < joint.rotationKeyCount; ++k)
+            latest = std::max(latest, joint.rotationKeys[k].time);
+    }
+    double last = std::min(double(animation.frameCount), std::ceil(double(latest)));
+    return last > 1 ? unsigned(last) : 1;
+}
+
+// The whole frames posed: 1 to the last that changes, or an even spread of them.
+float posedFrame(unsigned index, unsigned frames, unsigned last) {
+    if (frames == last) return float(index + 1);
+    return float(1 + std::round(double(index) * (last - 1) / (frames - 1)));
+}
+
+} // namespace
+
+// The box over every pose gives the centre, as computeExtent's box does for a still model. The
+// radius is exact for the still meshes; for the moving ones each frame's sphere stands for its
+// pose, so that each frame is posed once and nothing of it kept: the radius may exceed the
+// farthest posed vertex by a little, never fall short of it.
+ModelExtent extentOverAnimation(const Model& model, Animation& animation,
+                                const ModelExtent& still) {
+    if (animation.meshCount == 0) return still;
+    Box all = emptyBox();
+    forEachStillVertex(model, [&](const Vector3& v) { include(all, v); });
+    unsigned last = lastChangingFrame(animation), frames = std::min(last, kMostPosedFrames);
+    std::vector<Sphere> spheres;
+    spheres.reserve(frames);
+    for (unsigned i = 0; i < frames; ++i)
+        spheres.push_back(frameSphere(animation, posedFrame(i, frames, last), all));
+    animation.posedFrame = NAN;
+    if (!all.any) return ModelExtent{{0, 0, 0}, 0};
+    Vector3 centre = centreOf(all);
+    double farthest = 0;
+    forEachStillVertex(model, [&](const Vector3& v) {
+        farthest = std::max(farthest, squaredDistance(v, centre));
+    });
+    farthest = std::sqrt(farthest);
+    for (const Sphere& sphere : spheres)
+        farthest =
+            std::max(farthest, std::sqrt(squaredDistance(sphere.centre, centre)) + sphere.radius);
+    return ModelExtent{centre, float(farthest)};
+}
