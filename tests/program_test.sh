@@ -1028,6 +1028,15 @@ clip-errors)
             diff "$work/picture-out" "$work/out" || fail "$model, $clip: not the picture's lines"
         done
     done
+    # A frame count no clip could hold (a damaged one, say) draws nothing and says so; --frames
+    # still plays part of it.
+    sed 's/^Frames: 21$/Frames: 200000/' "$work/m/bar.txt" >"$work/m/long.txt"
+    [ "$(run_in "$work/m" -o long.webp long.txt)" = 1 ] || fail "200000 frames: status"
+    grep -qx 'Model file has 200000 frames, more than a clip of 86400 pictures holds (--frames A:B plays part of them): long.txt' \
+        "$work/out" || fail "200000 frames: $(cat "$work/out")"
+    [ -e "$work/m/long.webp" ] && fail "200000 frames: a clip was written"
+    [ "$(run_in "$work/m" -o part.webp --frames 1:3 long.txt)" = 0 ] || fail "200000 frames, --frames 1:3: status"
+    rm "$work/m/part.webp" "$work/m/long.txt"
     # What is allowed: any case of the extensions, and a folder of '#'s above a clip.
     mkdir "$work/m/##"
     [ "$(run_in "$work/m" -o "##/C.WEBP" --frames 1:2 bar.txt)" = 0 ] || fail "##/C.WEBP: status"

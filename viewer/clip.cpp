@@ -22,6 +22,10 @@ constexpr double kLongestShownMs = (1 << 24) - 1;
 constexpr char kCannotWriteClip[] = "Cannot write clip: %s\n";
 constexpr char kStill[] = "--frames %u:%u: %s does not move";
 constexpr char kBeyond[] = "--frames %u:%u: %s has %u frames";
+// A damaged frame count could ask for billions of pictures: a clip holds an hour at 24 a second.
+constexpr unsigned kMostPictures = 86400;
+constexpr char kTooLong[] = "Model file has %u frames, more than a clip of %u pictures holds "
+                            "(--frames A:B plays part of them): %s\n";
 
 // The clip's pictures, numbered first to last: the animation's frames, or a turn's steps.
 struct ClipPlan {
@@ -50,6 +54,12 @@ ClipPlan planClip(const Options& options, const char* model) {
     if (options.firstFrame)
         return ClipPlan{false, options.firstFrame, options.lastFrame, animationRate()};
     return ClipPlan{false, 1, animation.frameCount, animationRate()};
+}
+
+bool holdsPlan(const ClipPlan& plan, const char* model) {
+    if (plan.last - plan.first < kMostPictures) return true;
+    sayProblem(kTooLong, plan.last - plan.first + 1, kMostPictures, model);
+    return false;
 }
 
 // The picture `index` from the start comes on at its share of the clip's time, rounded to the
@@ -136,8 +146,9 @@ int makeClip(const Options& options) {
     holdsStartFrame(options, name);
     ClipPlan plan = planClip(options, name);
     onReshape(side, side);
-    bool made = outputKind(options) == OutputKind::clip ? encodeClip(options, plan)
-                                                        : writeNumberedPictures(options, plan);
+    bool made = holdsPlan(plan, name) &&
+                (outputKind(options) == OutputKind::clip ? encodeClip(options, plan)
+                                                         : writeNumberedPictures(options, plan));
     releaseOffscreenContext();
     return made ? 0 : 1;
 }
