@@ -179,26 +179,44 @@ void takeAnimation(Model& model, Animation& animation) {
     if (animation.meshCount == 0) releaseAnimation(animation);
 }
 
+namespace {
+
+// Each vertex that follows a moving joint carried from the bind pose to the pose of the joints'
+// skinning transforms; with `normals`, its normal turned too.
+void skinMeshes(Animation& animation, bool normals) {
+    for (unsigned i = 0; i < animation.meshCount; ++i) {
+        SkinnedMesh& mesh = animation.meshes[i];
+        for (unsigned k = 0; k < mesh.vertexCount; ++k) {
+            int joint = mesh.joints[k];
+            if (!followsJoint(joint, animation.jointCount) || !animation.jointMoves[joint]) {
+                mesh.vertices[k] = mesh.bindVertices[k];
+                if (normals) mesh.normals[k] = mesh.bindNormals[k];
+                continue;
+            }
+            const Transform& skinning = animation.skinning[joint];
+            mesh.vertices[k] = transformPoint(skinning, mesh.bindVertices[k]);
+            if (normals) mesh.normals[k] = transformDirection(skinning, mesh.bindNormals[k]);
+        }
+    }
+}
+
+} // namespace
+
 // A frame already posed is not posed again, so a paused animation costs nothing.
 void poseAnimation(Animation& animation, float frame) {
     if (frame == animation.posedFrame) return;
     poseJoints(animation.joints, animation.jointCount, frame, animation.inverseRest,
                animation.animated, animation.skinning);
-    for (unsigned i = 0; i < animation.meshCount; ++i) {
-        SkinnedMesh& mesh = animation.meshes[i];
-        for (unsigned k = 0; k < mesh.vertexCount; ++k) {
-            int joint = mesh.joints[k];
-            if (followsJoint(joint, animation.jointCount) && animation.jointMoves[joint]) {
-                const Transform& skinning = animation.skinning[joint];
-                mesh.vertices[k] = transformPoint(skinning, mesh.bindVertices[k]);
-                mesh.normals[k] = transformDirection(skinning, mesh.bindNormals[k]);
-            } else {
-                mesh.vertices[k] = mesh.bindVertices[k];
-                mesh.normals[k] = mesh.bindNormals[k];
-            }
-        }
-    }
+    skinMeshes(animation, true);
     animation.posedFrame = frame;
+}
+
+// The normals are left as they were, so the arrays hold no frame's whole pose.
+void posePlaces(Animation& animation, float frame) {
+    poseJoints(animation.joints, animation.jointCount, frame, animation.inverseRest,
+               animation.animated, animation.skinning);
+    skinMeshes(animation, false);
+    animation.posedFrame = NAN;
 }
 
 void releaseAnimation(Animation& animation) {

@@ -59,6 +59,9 @@ void poseJoints(const Joint* joints, unsigned count, float frame, const Transfor
 // as moving, so that the list leaves them out), and posed at a frame.
 void takeAnimation(Model& model, Animation& animation);
 void poseAnimation(Animation& animation, float frame);
+// The moving meshes' places alone at a frame, their normals not turned: for what needs only where
+// the model lies.
+void posePlaces(Animation& animation, float frame);
 void releaseAnimation(Animation& animation);
 // The extent of a model whose meshes move, over every pose of its animation at a whole frame,
 // with its still meshes; `still`, the rest pose's, when none moves. The poses are left unmade.

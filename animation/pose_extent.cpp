@@ -67,23 +67,6 @@ template <typename Visit> void forEachPosedVertex(const Animation& animation, Vi
             visit(animation.meshes[i].vertices[k]);
 }
 
-// The posed places alone, into the meshes' arrays: the normals a frame needs are not turned.
-void posePlaces(Animation& animation, float frame) {
-    poseJoints(animation.joints, animation.jointCount, frame, animation.inverseRest,
-               animation.animated, animation.skinning);
-    for (unsigned i = 0; i < animation.meshCount; ++i) {
-        SkinnedMesh& mesh = animation.meshes[i];
-        for (unsigned k = 0; k < mesh.vertexCount; ++k) {
-            int joint = mesh.joints[k];
-            bool follows =
-                joint >= 0 && unsigned(joint) < animation.jointCount && animation.jointMoves[joint];
-            mesh.vertices[k] = follows
-                                   ? transformPoint(animation.skinning[joint], mesh.bindVertices[k])
-                                   : mesh.bindVertices[k];
-        }
-    }
-}
-
 Sphere frameSphere(Animation& animation, float frame, Box& all) {
     posePlaces(animation, frame);
     Box box = emptyBox();

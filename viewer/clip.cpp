@@ -136,14 +136,8 @@ bool writeNumberedPictures(const Options& options, const ClipPlan& plan) {
 // The same start-up as the picture's: the model shown, its frame checked, the view set.
 int makeClip(const Options& options) {
     int side = options.pictureSide;
-    if (!makeOffscreenContext(side, side)) return 1;
-    const char* model = options.models.empty() ? nullptr : options.models[0].c_str();
-    if (!initRenderState(model, &options)) {
-        releaseOffscreenContext();
-        return 1;
-    }
-    const char* name = model ? model : "enterprise.txt";
-    holdsStartFrame(options, name);
+    if (!startOffscreen(options)) return 1;
+    const char* name = onlyModelName(options);
     ClipPlan plan = planClip(options, name);
     onReshape(side, side);
     bool made = holdsPlan(plan, name) &&

@@ -44,18 +44,33 @@ bool writePicture(const char* path, int width, int height) {
     return written;
 }
 
+const char* onlyModel(const Options& options) {
+    return options.models.empty() ? nullptr : options.models[0].c_str();
+}
+
+const char* onlyModelName(const Options& options) {
+    return options.models.empty() ? "enterprise.txt" : options.models[0].c_str();
+}
+
+// A picture's or a clip's start-up, as the window's: an offscreen context of the picture's size,
+// the GL state, and the one model shown, its frame checked; false, said, when any of it fails.
+bool startOffscreen(const Options& options) {
+    int side = options.pictureSide;
+    if (!makeOffscreenContext(side, side)) return false;
+    if (!initRenderState(onlyModel(options), &options)) {
+        releaseOffscreenContext();
+        return false;
+    }
+    holdsStartFrame(options, onlyModelName(options));
+    return true;
+}
+
 // The window's first frame: the same start-up, the same projection and the same frame, before any
 // spin or drag, in the view asked for and the pose of frame 1 or of the frame asked for.
 int makePicture(const Options& options) {
     if (outputKind(options) != OutputKind::picture) return makeClip(options);
     int side = options.pictureSide;
-    if (!makeOffscreenContext(side, side)) return 1;
-    const char* model = options.models.empty() ? nullptr : options.models[0].c_str();
-    if (!initRenderState(model, &options)) {
-        releaseOffscreenContext();
-        return 1;
-    }
-    holdsStartFrame(options, model ? model : "enterprise.txt");
+    if (!startOffscreen(options)) return 1;
     startView(options);
     onReshape(side, side);
     renderFrame();

@@ -96,6 +96,11 @@ int printInfo(const Options& options);
 int runWindow(char* programName, const Options& options);
 // The window's first frame drawn without a display and written as a PNG; the process's status.
 int makePicture(const Options& options);
+bool startOffscreen(const Options& options);
+// The one model of a picture or a clip: its path, null for the built-in one; and its name as the
+// console says it.
+const char* onlyModel(const Options& options);
+const char* onlyModelName(const Options& options);
 // The same for every model, each into a picture of its own in the --output folder, from one
 // offscreen context; 1 when any model failed.
 int makePictures(const Options& options);
