@@ -23,8 +23,10 @@ new_case() {
     count=$((count + 1))
     case_dir=$cases/$(printf '%04d' $count)-$1
     mkdir -p "$case_dir"
-    # A clip of every 16th case: its load is the picture's, and each picture of it is drawn alike.
-    [ $((count % 16)) = 0 ] && touch "$case_dir/clip"
+    # A clip of every 17th case: its load is the picture's, and each picture of it is drawn alike.
+    # The workers take every n-th case, n at most 16, so a prime stride spreads the clips, the
+    # slowest cases, over all of them.
+    [ $((count % 17)) = 0 ] && touch "$case_dir/clip"
     echo 0 >"$case_dir/status"
     : >"$case_dir/expect"
 }
@@ -359,7 +361,9 @@ make_layout_cases
 make_model_cases
 make_tga_cases
 make_binary_cases
-workers=$(($(nproc) > 8 ? 8 : $(nproc) * 2))
+# Each run is one process at a time, much of it waiting on the driver: two workers a core, up to
+# 16, keep the machine busy.
+workers=$(($(nproc) * 2 < 16 ? $(nproc) * 2 : 16))
 for index in $(seq 0 $((workers - 1))); do run_worker "$index" "$workers" & done
 wait
 failed=$(cat "$work"/failures-* | grep -c '^FAIL ' || true)
