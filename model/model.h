@@ -86,6 +86,15 @@ struct Model {
     int binaryVersion;
 };
 
+// A text file stores no rate: its keys are frames of the modeller's own 24 a second, which the
+// window plays it at.
+constexpr float kTextFramesPerSecond = 24;
+
+// The rate an animation plays at: its file's own, or the text format's.
+inline float playingRate(float framesPerSecond) {
+    return framesPerSecond > 0 ? framesPerSecond : kTextFramesPerSecond;
+}
+
 // The records' arrays and tables released, one console line per mesh; the GL objects they name
 // are not touched.
 void freeModelData(Model& model);

@@ -5,9 +5,6 @@
 
 namespace {
 
-// A text file stores no rate; 24 is the modeller's own.
-constexpr double kFramesPerSecond = 24;
-
 // From frame 1 to the last, then round again.
 float wrapFrame(double frame, unsigned frameCount) {
     double period = frameCount - 1.0;
@@ -22,7 +19,7 @@ bool animationPlays() {
 }
 
 double animationRate() {
-    return animation.framesPerSecond > 0 ? animation.framesPerSecond : kFramesPerSecond;
+    return playingRate(animation.framesPerSecond);
 }
 
 void advanceAnimation(int elapsedMs) {

@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr char kBuiltInModel[] = "enterprise.txt";
-// A text file stores no rate; the window plays it at the modeller's own.
-constexpr float kTextFramesPerSecond = 24;
 constexpr char kMapNotFound[] = "File not found - %s\n";
 
 unsigned missingMaps = 0;
@@ -47,9 +44,7 @@ std::string contents(const Model& model) {
 
 std::string playing(const Model& model) {
     char rate[32];
-    float framesPerSecond =
-        model.framesPerSecond > 0 ? model.framesPerSecond : kTextFramesPerSecond;
-    snprintf(rate, sizeof rate, "%g", double(framesPerSecond));
+    snprintf(rate, sizeof rate, "%g", double(playingRate(model.framesPerSecond)));
     return count(model.frameCount, "frame") + " at " + rate + " fps";
 }
 

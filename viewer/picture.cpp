@@ -49,7 +49,7 @@ const char* onlyModel(const Options& options) {
 }
 
 const char* onlyModelName(const Options& options) {
-    return options.models.empty() ? "enterprise.txt" : options.models[0].c_str();
+    return options.models.empty() ? kBuiltInModel : options.models[0].c_str();
 }
 
 // A picture's or a clip's start-up, as the window's: an offscreen context of the picture's size,

@@ -69,7 +69,7 @@ bool drawPicture(const Options& options, const char* model, const std::string& p
     viewState = ViewState{};
     initGlState();
     bool drawn =
-        showModel(model, &options) && holdsStartFrame(options, model ? model : "enterprise.txt");
+        showModel(model, &options) && holdsStartFrame(options, model ? model : kBuiltInModel);
     if (drawn) {
         startView(options);
         onReshape(side, side);

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr char kBuiltInModel[] = "enterprise.txt";
-
 // A named model is framed on its own, or fitted to a picture's view when it asks for that: its
 // centre and scale, and the camera distance with them.
 void frameShown(const ModelLoad& load) {

@@ -12,6 +12,9 @@
 // The view fitted to a model: its centre is moved to the origin, and every length of the built-in
 // view (the camera distance, the near and far planes, the light's place, a pixel of zoom drag) is
 // scaled by `scale`. The built-in view is scale 1 about the origin.
+// The model the viewer reads when none is named, from the working directory.
+constexpr char kBuiltInModel[] = "enterprise.txt";
+
 // The built-in view's lengths, which a framing scales: the camera 25.5 units from the model's
 // origin, a 45-degree field of view, the near and far planes at 1 and 2000.
 constexpr float kCameraDistance = 25.5f;

@@ -57,7 +57,7 @@ int runWindow(char* programName, const Options& options) {
     glutCreateWindow(windowTitle(options, options.firstModel).c_str());
     if (options.models.empty()) {
         if (!initRenderState(nullptr)) exit(1);
-        holdsStartFrame(options, "enterprise.txt");
+        holdsStartFrame(options, kBuiltInModel);
     } else {
         initGlState();
         if (!startModelWalk(options)) exit(1);

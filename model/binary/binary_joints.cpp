@@ -8,9 +8,6 @@
 
 namespace {
 
-// The rate the keys were made at, which the text format's 24 stands in for when it is none.
-constexpr float kTextFramesPerSecond = 24;
-
 std::string nameField(ByteCursor& cursor) {
     constexpr size_t kNameBytes = 32;
     const unsigned char* field = takeBytes(cursor, kNameBytes);
@@ -71,7 +68,8 @@ bool readBinaryJoints(BinaryFile& file, Model& model) {
     bool rated = std::isfinite(framesPerSecond) && framesPerSecond > 0;
     model.framesPerSecond = rated ? framesPerSecond : 0;
     model.frameCount = frames > 0 ? unsigned(frames) : 0;
-    float rate = rated ? framesPerSecond : kTextFramesPerSecond;
+    // Key times are seconds; the text format's rate stands in for a file that gives none.
+    float rate = playingRate(model.framesPerSecond);
     model.jointCount = wholeRecords(file, count, kJointBytes);
     model.joints = allocArray<Joint>(model.jointCount);
     JointNames names;
