@@ -63,6 +63,21 @@ void poseAnimation(Animation& animation, float frame);
 // the model lies.
 void posePlaces(Animation& animation, float frame);
 void releaseAnimation(Animation& animation);
+// The vertices of the meshes that stay in the records (those that do not move), and those of the
+// moving meshes as last posed: together, the model as a frame draws it.
+template <typename Visit> void forEachStillVertex(const Model& model, Visit visit) {
+    for (unsigned i = 0; i < model.meshCount; ++i)
+        if (!model.meshes[i].moves)
+            for (unsigned k = 0; k < model.meshes[i].vertexCount; ++k)
+                visit(model.meshes[i].vertices[k]);
+}
+
+template <typename Visit> void forEachPosedVertex(const Animation& animation, Visit visit) {
+    for (unsigned i = 0; i < animation.meshCount; ++i)
+        for (unsigned k = 0; k < animation.meshes[i].vertexCount; ++k)
+            visit(animation.meshes[i].vertices[k]);
+}
+
 // The extent of a model whose meshes move, over every pose of its animation at a whole frame,
 // with its still meshes; `still`, the rest pose's, when none moves. The poses are left unmade.
 ModelExtent extentOverAnimation(const Model& model, Animation& animation, const ModelExtent& still);

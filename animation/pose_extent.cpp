@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 namespace {
@@ -14,65 +13,18 @@ namespace {
 // must not take as long as its whole animation would to pose.
 constexpr unsigned kMostPosedFrames = 4096;
 
-// An axis-aligned box; as in computeExtent, a coordinate that is not a number takes no part.
-struct Box {
-    Vector3 low, high;
-    bool any;
-};
-
-Box emptyBox() {
-    constexpr float kInfinity = std::numeric_limits<float>::infinity();
-    return Box{{kInfinity, kInfinity, kInfinity}, {-kInfinity, -kInfinity, -kInfinity}, false};
-}
-
-void include(Box& box, const Vector3& v) {
-    box.low = {std::min(box.low.x, v.x), std::min(box.low.y, v.y), std::min(box.low.z, v.z)};
-    box.high = {std::max(box.high.x, v.x), std::max(box.high.y, v.y), std::max(box.high.z, v.z)};
-    box.any = true;
-}
-
-void include(Box& box, const Box& other) {
-    if (!other.any) return;
-    include(box, other.low);
-    include(box, other.high);
-}
-
-Vector3 centreOf(const Box& box) {
-    return Vector3{float((double(box.low.x) + box.high.x) / 2),
-                   float((double(box.low.y) + box.high.y) / 2),
-                   float((double(box.low.z) + box.high.z) / 2)};
-}
-
-double squaredDistance(const Vector3& a, const Vector3& b) {
-    double dx = double(a.x) - b.x, dy = double(a.y) - b.y, dz = double(a.z) - b.z;
-    return dx * dx + dy * dy + dz * dz;
-}
-
 // One frame's sphere: the centre of its box and the farthest of its vertices from there.
 struct Sphere {
     Vector3 centre;
     double radius;
 };
 
-template <typename Visit> void forEachStillVertex(const Model& model, Visit visit) {
-    for (unsigned i = 0; i < model.meshCount; ++i)
-        if (!model.meshes[i].moves)
-            for (unsigned k = 0; k < model.meshes[i].vertexCount; ++k)
-                visit(model.meshes[i].vertices[k]);
-}
-
-template <typename Visit> void forEachPosedVertex(const Animation& animation, Visit visit) {
-    for (unsigned i = 0; i < animation.meshCount; ++i)
-        for (unsigned k = 0; k < animation.meshes[i].vertexCount; ++k)
-            visit(animation.meshes[i].vertices[k]);
-}
-
-Sphere frameSphere(Animation& animation, float frame, Box& all) {
+Sphere frameSphere(Animation& animation, float frame, ExtentBox& all) {
     posePlaces(animation, frame);
-    Box box = emptyBox();
-    forEachPosedVertex(animation, [&](const Vector3& v) { include(box, v); });
-    include(all, box);
-    Sphere sphere{centreOf(box), 0};
+    ExtentBox box = emptyBox();
+    forEachPosedVertex(animation, [&](const Vector3& v) { includePoint(box, v); });
+    includeBox(all, box);
+    Sphere sphere{boxCentre(box), 0};
     forEachPosedVertex(animation, [&](const Vector3& v) {
         sphere.radius = std::max(sphere.radius, squaredDistance(v, sphere.centre));
     });
@@ -110,8 +62,8 @@ float posedFrame(unsigned index, unsigned frames, unsigned last) {
 ModelExtent extentOverAnimation(const Model& model, Animation& animation,
                                 const ModelExtent& still) {
     if (animation.meshCount == 0) return still;
-    Box all = emptyBox();
-    forEachStillVertex(model, [&](const Vector3& v) { include(all, v); });
+    ExtentBox all = emptyBox();
+    forEachStillVertex(model, [&](const Vector3& v) { includePoint(all, v); });
     unsigned last = lastChangingFrame(animation), frames = std::min(last, kMostPosedFrames);
     std::vector<Sphere> spheres;
     spheres.reserve(frames);
@@ -119,7 +71,7 @@ ModelExtent extentOverAnimation(const Model& model, Animation& animation,
         spheres.push_back(frameSphere(animation, posedFrame(i, frames, last), all));
     animation.posedFrame = NAN;
     if (!all.any) return ModelExtent{{0, 0, 0}, 0};
-    Vector3 centre = centreOf(all);
+    Vector3 centre = boxCentre(all);
     double farthest = 0;
     forEachStillVertex(model, [&](const Vector3& v) {
         farthest = std::max(farthest, squaredDistance(v, centre));

@@ -20,13 +20,8 @@ FittedView fitModelView(const Model& model, Animation& animation, const Vector3&
                         const FitView& view) {
     ViewFit fit = beginViewFit(view, origin);
     fit.turned.reserve(vertexCount(model, animation));
-    for (unsigned i = 0; i < model.meshCount; ++i)
-        if (!model.meshes[i].moves)
-            for (unsigned k = 0; k < model.meshes[i].vertexCount; ++k)
-                addFitPoint(fit, model.meshes[i].vertices[k]);
+    forEachStillVertex(model, [&](const Vector3& v) { addFitPoint(fit, v); });
     if (animation.meshCount > 0) poseAnimation(animation, view.frame);
-    for (unsigned i = 0; i < animation.meshCount; ++i)
-        for (unsigned k = 0; k < animation.meshes[i].vertexCount; ++k)
-            addFitPoint(fit, animation.meshes[i].vertices[k]);
+    forEachPosedVertex(animation, [&](const Vector3& v) { addFitPoint(fit, v); });
     return finishViewFit(fit);
 }

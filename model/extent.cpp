@@ -15,25 +15,44 @@ template <typename Visit> void forEachVertex(const Model& model, Visit visit) {
 
 } // namespace
 
-// A coordinate that is not a number takes no part, as comparisons with it are false; an infinite
-// one makes the extent infinite.
-ModelExtent computeExtent(const Model& model) {
+ExtentBox emptyBox() {
     constexpr float kInfinity = std::numeric_limits<float>::infinity();
-    Vector3 low{kInfinity, kInfinity, kInfinity}, high{-kInfinity, -kInfinity, -kInfinity};
-    bool any = false;
-    forEachVertex(model, [&](const Vector3& v) {
-        low = {std::min(low.x, v.x), std::min(low.y, v.y), std::min(low.z, v.z)};
-        high = {std::max(high.x, v.x), std::max(high.y, v.y), std::max(high.z, v.z)};
-        any = true;
-    });
-    if (!any) return ModelExtent{{0, 0, 0}, 0};
-    Vector3 centre{float((double(low.x) + high.x) / 2), float((double(low.y) + high.y) / 2),
-                   float((double(low.z) + high.z) / 2)};
+    return ExtentBox{
+        {kInfinity, kInfinity, kInfinity}, {-kInfinity, -kInfinity, -kInfinity}, false};
+}
+
+// Comparisons with a coordinate that is not a number are false, so it changes nothing.
+void includePoint(ExtentBox& box, const Vector3& v) {
+    box.low = {std::min(box.low.x, v.x), std::min(box.low.y, v.y), std::min(box.low.z, v.z)};
+    box.high = {std::max(box.high.x, v.x), std::max(box.high.y, v.y), std::max(box.high.z, v.z)};
+    box.any = true;
+}
+
+void includeBox(ExtentBox& box, const ExtentBox& other) {
+    if (!other.any) return;
+    includePoint(box, other.low);
+    includePoint(box, other.high);
+}
+
+Vector3 boxCentre(const ExtentBox& box) {
+    return Vector3{float((double(box.low.x) + box.high.x) / 2),
+                   float((double(box.low.y) + box.high.y) / 2),
+                   float((double(box.low.z) + box.high.z) / 2)};
+}
+
+double squaredDistance(const Vector3& a, const Vector3& b) {
+    double dx = double(a.x) - b.x, dy = double(a.y) - b.y, dz = double(a.z) - b.z;
+    return dx * dx + dy * dy + dz * dz;
+}
+
+ModelExtent computeExtent(const Model& model) {
+    ExtentBox box = emptyBox();
+    forEachVertex(model, [&](const Vector3& v) { includePoint(box, v); });
+    if (!box.any) return ModelExtent{{0, 0, 0}, 0};
+    Vector3 centre = boxCentre(box);
     double farthest = 0;
     forEachVertex(model, [&](const Vector3& v) {
-        double dx = double(v.x) - centre.x, dy = double(v.y) - centre.y,
-               dz = double(v.z) - centre.z;
-        farthest = std::max(farthest, dx * dx + dy * dy + dz * dz);
+        farthest = std::max(farthest, squaredDistance(v, centre));
     });
     return ModelExtent{centre, float(std::sqrt(farthest))};
 }

@@ -11,3 +11,16 @@ struct ModelExtent {
 };
 
 ModelExtent computeExtent(const Model& model);
+
+// The steps of an extent, for what gathers points of its own (the poses of an animation): an
+// axis-aligned box, in which a coordinate that is not a number takes no part and an infinite one
+// makes the box infinite, its centre, and the squared distance a radius is taken from.
+struct ExtentBox {
+    Vector3 low, high;
+    bool any;
+};
+ExtentBox emptyBox();
+void includePoint(ExtentBox& box, const Vector3& v);
+void includeBox(ExtentBox& box, const ExtentBox& other);
+Vector3 boxCentre(const ExtentBox& box);
+double squaredDistance(const Vector3& a, const Vector3& b);
