@@ -39,12 +39,6 @@ std::string matchIgnoringCase(const std::string& path) {
 
 } // namespace
 
-bool colourMapFound(const char* path) {
-    FILE* file = openImageFile(path);
-    if (file) fclose(file);
-    return file != nullptr;
-}
-
 // Only a regular file is read: a FIFO or a device named as a colour map could block start-up for
 // ever, so the open itself does not wait and anything else counts as not found.
 FILE* openImageFile(const char* name) {

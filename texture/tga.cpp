@@ -118,6 +118,10 @@ bool readRawPacket(int32_t& outOffset, int32_t count, TgaImage& image, FILE* fil
     return got == wanted;
 }
 
+void sayRefusal(const char* message, const char* path) {
+    sayProblem("%s - %s\n", message, path);
+}
+
 const char* readTgaImage(FILE* file, TgaImage& image, unsigned flags) {
     readTgaHeader(file, image);
     const char* refusal = chooseFormat(image, flags);
@@ -127,6 +131,16 @@ const char* readTgaImage(FILE* file, TgaImage& image, unsigned flags) {
 }
 
 } // namespace
+
+bool colourMapFound(const char* path) {
+    FILE* file = openImageFile(path);
+    if (!file) {
+        sayRefusal(kFileNotFound, path);
+        return false;
+    }
+    fclose(file);
+    return true;
+}
 
 // The dispatcher: a file in one of stb_image's formats goes to it, any other is read as a TGA.
 int readTga(const char* path, TgaImage& image, unsigned flags) {
@@ -223,7 +237,7 @@ void releaseImage(TgaImage& image) {
 }
 
 void reportTgaError(const char* message, const char* path, FILE* file, TgaImage& image) {
-    sayProblem("%s - %s\n", message, path);
+    sayRefusal(message, path);
     releaseImage(image);
     if (file) fclose(file);
     makeCheckerImage(image);

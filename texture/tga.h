@@ -42,7 +42,8 @@ struct TgaImage : TgaDescription {
 };
 
 int readTga(const char* path, TgaImage& image, unsigned flags);
-// Whether the colour map would be found, as readTga looks for it, without reading it.
+// Whether the colour map would be found, as readTga looks for it, without reading it; when it
+// would not, says so as readTga does.
 bool colourMapFound(const char* path);
 void readTgaHeader(FILE* file, TgaImage& image);
 bool readTgaPixels(TgaImage& image, FILE* file);

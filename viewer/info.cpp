@@ -2,7 +2,6 @@
 // any GL: its kind, what it holds, how it plays, and how many of its colour maps are missing.
 #include "viewer.h"
 
-#include "../console/console.h"
 #include "../texture/tga.h"
 
 #include <cstdio>
@@ -10,16 +9,11 @@
 
 namespace {
 
-constexpr char kMapNotFound[] = "File not found - %s\n";
-
 unsigned missingMaps = 0;
 
 // The map is looked for as the window would look for it, and not decoded.
 ColourMap checkColourMap(const char* path) {
-    if (!colourMapFound(path)) {
-        sayProblem(kMapNotFound, path);
-        ++missingMaps;
-    }
+    if (!colourMapFound(path)) ++missingMaps;
     return ColourMap{0, false};
 }
 
