@@ -981,7 +981,8 @@ window-console)
 clip-errors)
     # A clip's bad requests are usage errors that write nothing: an output that is neither a
     # picture, numbered pictures, a clip nor a folder; a run of '#' in a clip's name; --lossless
-    # but for a clip; --frames but for the pictures of an animation that plays, within its frames.
+    # but for a clip; --frames but for the pictures of an animation that plays, within its frames;
+    # --clip but into a folder (or a clip's own name).
     mkdir -p "$work/m/still"
     "$make_model" bar "$work/m"
     "$make_model" pillar "$work/m/still"
@@ -996,7 +997,10 @@ clip-errors)
         "-o c.webp --frames 1:22 bar.txt" "-o c.webp --frames 1.5:3 bar.txt" "-o c.webp --frames 1: bar.txt" \
         "-o c.webp --frames :3 bar.txt" "-o c.webp --frames a:b bar.txt" "-o c.webp --frames -1:3 bar.txt" \
         "-o c.webp --frames 1:3x bar.txt" "-o c.webp --frames 1:3 --frames 1:4 bar.txt" "-o c.webp --frames" \
-        "-o c.webp --frames 1:2 still/enterprise.txt" "-o c.webp --frames 1:2" "-o c-#.png --frames 1:2 still/enterprise.txt"; do
+        "-o c.webp --frames 1:2 still/enterprise.txt" "-o c.webp --frames 1:2" "-o c-#.png --frames 1:2 still/enterprise.txt" \
+        "--clip bar.txt" "-o p.png --clip bar.txt" "-o p-#.png --clip bar.txt" "-o pics/ --clip --clip bar.txt" \
+        "-o pics/ --clip --fit bar.txt" "-o pics/ --clip --frames 1:2 still/enterprise.txt" \
+        "-o pics/ --clip --frames 1:22 bar.txt"; do
         # shellcheck disable=SC2086
         [ "$(run_in "$work/m" $wrong)" = 2 ] || fail "$wrong: status"
         expect_usage_error "$wrong"
@@ -1041,6 +1045,62 @@ clip-errors)
     mkdir "$work/m/##"
     [ "$(run_in "$work/m" -o "##/C.WEBP" --frames 1:2 bar.txt)" = 0 ] || fail "##/C.WEBP: status"
     [ -s "$work/m/##/C.WEBP" ] || fail "##/C.WEBP: no clip"
+    # --clip with a clip's own name asks for what the name does already.
+    [ "$(run_in "$work/m" -o "##/c.webp" --clip --frames 1:2 bar.txt)" = 0 ] || fail "--clip c.webp: status"
+    cmp -s "$work/m/##/C.WEBP" "$work/m/##/c.webp" || fail "--clip c.webp: not the clip without --clip"
+    ;;
+clip-batch)
+    # With --clip, a folder of many models gets a clip of each, DIR/NAME.webp, byte for byte and
+    # with the same console the clip a run of its own makes with the same options: an animated
+    # model plays, a still one and the built-in view turn, names repeated are numbered, and a
+    # model that fails in the middle is said, the others written.
+    m=$work/m
+    mkdir -p "$m/still"
+    "$make_model" bar "$m"
+    "$make_model" posed "$m"
+    "$make_model" pillar "$m/still"
+    cp "$assets"/enterprise.txt "$assets"/*.tga "$m/"
+    list=(bar.txt still/enterprise.txt missing.txt posed.txt enterprise.txt bar.txt)
+    names=(bar enterprise - posed enterprise-2 bar-2)
+    for options in "" "--lossless --size 96 --pitch 20"; do
+        rm -rf "$work/clips" && mkdir "$work/clips"
+        : >"$work/separate.console"
+        for i in "${!list[@]}"; do
+            # shellcheck disable=SC2086
+            status=$(run_in "$m" -o "$work/single.webp" $options "${list[$i]}")
+            cat "$work/out" >>"$work/separate.console"
+            [ "${names[$i]}" = - ] && { [ "$status" = 1 ] || fail "${list[$i]}: status $status"; continue; }
+            [ "$status" = 0 ] || fail "${list[$i]}: status $status"
+            mv "$work/single.webp" "$work/${names[$i]}.webp"
+        done
+        # shellcheck disable=SC2086
+        [ "$(run_in "$m" -o "$work/clips" --clip $options "${list[@]}")" = 1 ] || fail "$options: status"
+        [ -s "$work/err" ] && fail "$options: wrote to standard error: $(cat "$work/err")"
+        diff "$work/separate.console" "$work/out" || fail "$options: not the console of separate runs"
+        [ "$(ls "$work/clips" | xargs)" = "bar-2.webp bar.webp enterprise-2.webp enterprise.webp posed.webp" ] ||
+            fail "$options: clips $(ls "$work/clips" | xargs)"
+        for name in "${names[@]}"; do
+            [ "$name" = - ] && continue
+            cmp -s "$work/$name.webp" "$work/clips/$name.webp" || fail "$options: $name is not its own run's clip"
+        done
+    done
+    # The built-in view alone into a folder turns as its own clip does.
+    [ "$(run_in "$m" -o "$work/built-in.webp")" = 0 ] || fail "built-in: status"
+    [ "$(run_in "$m" -o "$work/clips/" --clip)" = 0 ] || fail "built-in into a folder: status"
+    cmp -s "$work/built-in.webp" "$work/clips/enterprise.webp" || fail "built-in: not its own run's clip"
+    # Among several models, one that cannot play the frames asked for says so and gets no clip;
+    # with one, that stays a usage error.
+    "$make_model" bob "$m"
+    [ "$(run_in "$m" -o "$work/bob-part.webp" --frames 2:25 bob.txt)" = 0 ] || fail "bob --frames 2:25: status"
+    mkdir "$work/part"
+    [ "$(run_in "$m" -o "$work/part/" --clip --frames 2:25 bar.txt bob.txt still/enterprise.txt)" = 1 ] ||
+        fail "--frames 2:25: status"
+    diff <(printf -- '--frames 2:25: %s\n' "bar.txt has 21 frames" "still/enterprise.txt does not move") \
+        <(grep -- '^--frames' "$work/out") || fail "--frames 2:25: $(cat "$work/out")"
+    [ "$(ls "$work/part" | xargs)" = "bob.webp" ] || fail "--frames 2:25: $(ls "$work/part" | xargs)"
+    cmp -s "$work/bob-part.webp" "$work/part/bob.webp" || fail "--frames 2:25: not bob's own clip"
+    [ "$(run_in "$m" -o "$work/part/" --clip --frames 2:25 bar.txt)" = 2 ] || fail "--frames 2:25, one model: status"
+    expect_usage_error "--frames 2:25, one model"
     ;;
 window-steps)
     # The window steps through the models named, forward and back and round, each framed on its

@@ -120,11 +120,10 @@ bool takeFlag(const char* argument, Options& options) {
         const char* name;
         const char* shortName;
         bool* flag;
-    } flags[] = {{"--quiet", "-q", &options.quiet},
-                 {"--info", nullptr, &options.info},
-                 {"--fit", nullptr, &options.fit},
-                 {"--no-maps", nullptr, &options.noMaps},
-                 {"--lossless", nullptr, &options.lossless}};
+    } flags[] = {
+        {"--quiet", "-q", &options.quiet},          {"--info", nullptr, &options.info},
+        {"--fit", nullptr, &options.fit},           {"--no-maps", nullptr, &options.noMaps},
+        {"--lossless", nullptr, &options.lossless}, {"--clip", nullptr, &options.clips}};
     for (const auto& flag : flags) {
         if (strcmp(argument, flag.name) != 0 &&
             !(flag.shortName && strcmp(argument, flag.shortName) == 0))

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <unistd.h>
 
@@ -34,26 +35,32 @@ struct ClipPlan {
     double rate;
 };
 
-// --frames is for a model that plays, and within its frames, which are known once it is read:
-// until then what it said was held, and a usage error drops it.
-void checkFramesPlayed(const Options& options, const char* model, bool plays) {
-    if (!options.firstFrame) return;
+// --frames is for a model that plays, and within its frames, which are known once it is read.
+bool playsFramesAsked(const Options& options, const char* model, bool plays) {
+    if (!options.firstFrame) return true;
     unsigned first = options.firstFrame, last = options.lastFrame;
-    if (plays && last <= animation.frameCount) return;
-    dropHeldConsole();
-    if (!plays) usageError(kStill, first, last, model);
-    usageError(kBeyond, first, last, model, animation.frameCount);
+    if (plays && last <= animation.frameCount) return true;
+    char line[4096];
+    if (plays)
+        snprintf(line, sizeof line, kBeyond, first, last, model, animation.frameCount);
+    else
+        snprintf(line, sizeof line, kStill, first, last, model);
+    return modelLacks(options, line);
 }
 
-// A model whose joints move plays, unless --frame holds it at a pose.
-ClipPlan planClip(const Options& options, const char* model) {
+// A model whose joints move plays, unless --frame holds it at a pose. What it said as it was
+// read was held until the frames asked for were known to be its own.
+bool planClip(const Options& options, const char* model, ClipPlan& plan) {
     bool plays = animationPlays() && options.frame <= 0;
-    checkFramesPlayed(options, model, plays);
+    if (!playsFramesAsked(options, model, plays)) return false;
     showHeldConsole();
-    if (!plays) return ClipPlan{true, 1, kTurnPictures, kTurnRate};
-    if (options.firstFrame)
-        return ClipPlan{false, options.firstFrame, options.lastFrame, animationRate()};
-    return ClipPlan{false, 1, animation.frameCount, animationRate()};
+    if (!plays)
+        plan = ClipPlan{true, 1, kTurnPictures, kTurnRate};
+    else if (options.firstFrame)
+        plan = ClipPlan{false, options.firstFrame, options.lastFrame, animationRate()};
+    else
+        plan = ClipPlan{false, 1, animation.frameCount, animationRate()};
+    return true;
 }
 
 bool holdsPlan(const ClipPlan& plan, const char* model) {
@@ -97,11 +104,11 @@ void readPicture(int side, std::vector<unsigned char>& rows, std::vector<unsigne
 }
 
 // The file is made before the first picture is drawn, so an unwritable path costs no drawing.
-bool encodeClip(const Options& options, const ClipPlan& plan) {
+bool encodeClip(const Options& options, const ClipPlan& plan, const char* output) {
     int side = options.pictureSide;
     WholeFile file;
     WebpClip clip;
-    bool made = openWholeFile(file, options.output) && startWebpClip(clip, side, options.lossless);
+    bool made = openWholeFile(file, output) && startWebpClip(clip, side, options.lossless);
     std::vector<unsigned char> rows, rgba;
     for (unsigned number = plan.first; made && number <= plan.last; ++number) {
         drawClipPicture(options, plan, number);
@@ -111,16 +118,16 @@ bool encodeClip(const Options& options, const ClipPlan& plan) {
     made = made && writeWebpClip(clip, startMs(plan, plan.last - plan.first + 1), file.out);
     releaseWebpClip(clip);
     made = finishWholeFile(file, made);
-    if (!made) sayProblem(kCannotWriteClip, options.output);
+    if (!made) sayProblem(kCannotWriteClip, output);
     return made;
 }
 
 // A picture that cannot be written ends the clip, and takes the pictures before it away with it.
-bool writeNumberedPictures(const Options& options, const ClipPlan& plan) {
+bool writeNumberedPictures(const Options& options, const ClipPlan& plan, const char* output) {
     std::vector<std::string> written;
     for (unsigned number = plan.first; number <= plan.last; ++number) {
         drawClipPicture(options, plan, number);
-        std::string path = numberedName(options.output, number);
+        std::string path = numberedName(output, number);
         if (!writePicture(path.c_str(), options.pictureSide, options.pictureSide)) {
             for (const std::string& earlier : written)
                 unlink(earlier.c_str());
@@ -133,16 +140,20 @@ bool writeNumberedPictures(const Options& options, const ClipPlan& plan) {
 
 } // namespace
 
+bool drawClip(const Options& options, const char* model, const char* output) {
+    int side = options.pictureSide;
+    ClipPlan plan;
+    if (!planClip(options, model, plan) || !holdsPlan(plan, model)) return false;
+    onReshape(side, side);
+    return outputKind(options) == OutputKind::numberedPictures
+               ? writeNumberedPictures(options, plan, output)
+               : encodeClip(options, plan, output);
+}
+
 // The same start-up as the picture's: the model shown, its frame checked, the view set.
 int makeClip(const Options& options) {
-    int side = options.pictureSide;
     if (!startOffscreen(options)) return 1;
-    const char* name = onlyModelName(options);
-    ClipPlan plan = planClip(options, name);
-    onReshape(side, side);
-    bool made = holdsPlan(plan, name) &&
-                (outputKind(options) == OutputKind::clip ? encodeClip(options, plan)
-                                                         : writeNumberedPictures(options, plan));
+    bool made = drawClip(options, onlyModelName(options), options.output);
     releaseOffscreenContext();
     return made ? 0 : 1;
 }

@@ -13,9 +13,11 @@ constexpr char kOutputName[] =
     "--output takes FILE.png, FILE.webp, FILE-###.png or a folder DIR/, not '%s'";
 constexpr char kClipNumbered[] = "a clip's name holds no run of #, not '%s'";
 constexpr char kOneRun[] = "numbered pictures take one run of # in their name, not '%s'";
-constexpr char kLosslessClip[] = "--lossless is for clips: it needs --output FILE.webp";
-constexpr char kFramesMoving[] =
-    "--frames is for clips and numbered pictures: it needs --output FILE.webp or FILE-###.png";
+constexpr char kClipsFolder[] = "--clip makes a clip of each model: it needs --output DIR/";
+constexpr char kLosslessClip[] =
+    "--lossless is for clips: it needs --output FILE.webp, or DIR/ with --clip";
+constexpr char kFramesMoving[] = "--frames is for clips and numbered pictures: it needs --output "
+                                 "FILE.webp, FILE-###.png, or DIR/ with --clip";
 constexpr char kFramesHeld[] = "--frames plays frames, so it takes no --frame";
 constexpr char kFramesRange[] = "--frames takes whole frames A:B, 1 <= A < B, not '%s'";
 constexpr char kFitOneView[] = "--fit frames one picture's view: a clip keeps one framing";
@@ -59,8 +61,8 @@ OutputKind outputKind(const Options& options) {
     return runs == 0 ? OutputKind::picture : OutputKind::numberedPictures;
 }
 
-// --lossless is the clip's alone, and --frames plays part of an animation, so it needs pictures
-// of every frame and cannot hold one pose with --frame.
+// --clip makes clips into a folder; --lossless is the clip's alone, and --frames plays part of an
+// animation, so it needs pictures of every frame and cannot hold one pose with --frame.
 void checkOutputRequest(Options& options) {
     OutputKind kind = options.output ? outputKind(options) : OutputKind::unknown;
     if (options.output && kind == OutputKind::unknown) {
@@ -71,8 +73,12 @@ void checkOutputRequest(Options& options) {
                                           : kOutputName,
                    options.output);
     }
-    bool moving = kind == OutputKind::clip || kind == OutputKind::numberedPictures;
-    if (options.lossless && kind != OutputKind::clip) usageError(kLosslessClip);
+    // --clip with a clip's own name asks for what the name does already.
+    if (options.clips && kind != OutputKind::folder && kind != OutputKind::clip)
+        usageError(kClipsFolder);
+    bool clips = kind == OutputKind::clip || options.clips;
+    bool moving = clips || kind == OutputKind::numberedPictures;
+    if (options.lossless && !clips) usageError(kLosslessClip);
     if (options.fit && moving) usageError(kFitOneView);
     if (!options.framesText) return;
     if (!moving) usageError(kFramesMoving);

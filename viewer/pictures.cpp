@@ -1,5 +1,6 @@
-// Pictures of many models from one run: one offscreen context, and for each model the picture a
-// run of its own would make, into the --output folder under the model's name.
+// Pictures of many models from one run: one offscreen context, and for each model the picture (or
+// with --clip the clip) a run of its own would make, into the --output folder under the model's
+// name.
 #include "viewer.h"
 
 #include <cstdio>
@@ -33,10 +34,10 @@ std::vector<std::string> uniqueNames(const std::vector<std::string>& models) {
     return names;
 }
 
-std::string picturePath(const char* folder, const std::string& name) {
-    std::string path = folder;
+std::string outputPath(const Options& options, const std::string& name) {
+    std::string path = options.output;
     if (path.back() != '/') path += '/';
-    return path + name + ".png";
+    return path + name + (options.clips ? ".webp" : ".png");
 }
 
 // Progress on one line of a terminal, each model's over the last; nothing when standard error is
@@ -64,13 +65,15 @@ void clearProgress(const Progress& progress) {
 
 // Every model starts from the state a run of its own starts in: the view and the GL state as at
 // start-up, and nothing of the model before left in the GL.
-bool drawPicture(const Options& options, const char* model, const std::string& path) {
+bool drawModel(const Options& options, const char* model, const std::string& path) {
     int side = options.pictureSide;
     viewState = ViewState{};
     initGlState();
-    bool drawn =
-        showModel(model, &options) && holdsStartFrame(options, model ? model : kBuiltInModel);
-    if (drawn) {
+    const char* name = model ? model : kBuiltInModel;
+    bool drawn = showModel(model, &options) && holdsStartFrame(options, name);
+    if (drawn && options.clips) {
+        drawn = drawClip(options, name, path.c_str());
+    } else if (drawn) {
         startView(options);
         onReshape(side, side);
         renderFrame();
@@ -95,7 +98,7 @@ int makePictures(const Options& options) {
     for (size_t i = 0; i < models.size(); ++i) {
         showProgress(progress, i, models.size(), fileName(models[i].c_str()));
         const char* model = models[i].empty() ? nullptr : models[i].c_str();
-        allDrawn = drawPicture(options, model, picturePath(options.output, names[i])) && allDrawn;
+        allDrawn = drawModel(options, model, outputPath(options, names[i])) && allDrawn;
     }
     clearProgress(progress);
     releaseOffscreenContext();

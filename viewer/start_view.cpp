@@ -44,6 +44,10 @@ bool holdsStartFrame(const Options& options, const char* model) {
     char line[4096];
     snprintf(line, sizeof line, kLacksFrame, options.frameText ? options.frameText : "", model,
              frames, frames == 1 ? "" : "s");
+    return modelLacks(options, line);
+}
+
+bool modelLacks(const Options& options, const char* line) {
     if (options.models.size() <= 1) {
         dropHeldConsole();
         usageError("%s", line);

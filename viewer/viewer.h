@@ -71,6 +71,7 @@ struct Options {
     bool fit = false;      // --fit: the picture framed tightly at its own view
     bool noMaps = false;   // --no-maps: every material in its own colours, no colour map loaded
     bool lossless = false; // --lossless: a clip's every frame exact
+    bool clips = false;    // --clip: a clip of each model into the --output folder, not a picture
     const char* framesText = nullptr;
     unsigned firstFrame = 0, lastFrame = 0; // --frames A:B; 0 when not asked for
 };
@@ -104,12 +105,15 @@ bool startOffscreen(const Options& options);
 // console says it.
 const char* onlyModel(const Options& options);
 const char* onlyModelName(const Options& options);
-// The same for every model, each into a picture of its own in the --output folder, from one
-// offscreen context; 1 when any model failed.
+// The same for every model, each into a picture of its own in the --output folder (or, with
+// --clip, a clip of its own), from one offscreen context; 1 when any model failed.
 int makePictures(const Options& options);
 // A clip of the model into --output: an animated WebP, or a numbered PNG of each of its
 // pictures; its animation played, or one whole turn. The process's status.
 int makeClip(const Options& options);
+// The clip of the model shown, in the current offscreen context, into output: numbered pictures
+// when --output asks for them, else an animated WebP. False, said, when it cannot be made.
+bool drawClip(const Options& options, const char* model, const char* output);
 // A current GL context of the given size without any display; false, said on the console, when
 // none can be had.
 bool makeOffscreenContext(int width, int height);
@@ -149,6 +153,9 @@ void startPose(const Options& options);
 // Whether the model shown has the frame --frame asks for. One model (or the built-in one) that
 // lacks it is a usage error; among several, the one that lacks it says so in one line.
 bool holdsStartFrame(const Options& options, const char* model);
+// What the command line asks of a model that the model lacks, once it is read: with one model a
+// usage error, the model's held lines dropped; among several, the model's line, said. False.
+bool modelLacks(const Options& options, const char* line);
 Framing frameModel(const ModelExtent& extent);
 // The load a picture's options ask for (the window's own without them), and the framing of the
 // view fitted in it.
