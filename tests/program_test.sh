@@ -187,6 +187,36 @@ expect_usage_error() {
         [ "$(tail -n 1 "$work/err")" = "Try 'brontavel --help'." ] || fail "$1: $(cat "$work/err")"
 }
 
+# expect_batch_as_separate_runs FOLDER EXTENSION OPTIONS [BATCH_OPTION]: one run in FOLDER with
+# OPTIONS (and BATCH_OPTION) of every model of $list into the folder $work/batch writes, byte for
+# byte and with the same console, what runs of their own with OPTIONS write into -o
+# FILE.EXTENSION, each as $work/batch/NAME.EXTENSION, NAME the model's entry in $names ("-" for a
+# model that fails, and makes the batch exit 1). Each run's own output is kept as
+# $work/NAME.EXTENSION.
+expect_batch_as_separate_runs() {
+    local folder=$1 extension=$2 options=$3 batch_option=${4:-} i status name
+    rm -rf "$work/batch" && mkdir "$work/batch"
+    : >"$work/separate.console"
+    for i in "${!list[@]}"; do
+        # shellcheck disable=SC2086
+        status=$(run_in "$folder" -o "$work/single.$extension" $options "${list[$i]}")
+        cat "$work/out" >>"$work/separate.console"
+        [ "${names[$i]}" = - ] && { [ "$status" = 1 ] || fail "${list[$i]}: status $status"; continue; }
+        [ "$status" = 0 ] || fail "${list[$i]}: status $status"
+        mv "$work/single.$extension" "$work/${names[$i]}.$extension"
+    done
+    # shellcheck disable=SC2086
+    [ "$(run_in "$folder" -o "$work/batch/" $options $batch_option "${list[@]}")" = 1 ] || fail "$options: status"
+    [ -s "$work/err" ] && fail "$options: wrote to standard error: $(cat "$work/err")"
+    diff "$work/separate.console" "$work/out" || fail "$options: not the console of separate runs"
+    [ "$(ls "$work/batch" | sort | xargs)" = "$(printf "%s.$extension\n" "${names[@]}" | grep -v '^-' | sort | xargs)" ] ||
+        fail "$options: wrote $(ls "$work/batch" | xargs)"
+    for name in "${names[@]}"; do
+        [ "$name" = - ] && continue
+        cmp -s "$work/$name.$extension" "$work/batch/$name.$extension" || fail "$options: $name is not its own run's"
+    done
+}
+
 sample_folder() {
     mkdir -p "$work/model"
     cp "$assets"/enterprise.txt "$assets"/*.tga "$work/model/"
@@ -778,26 +808,7 @@ picture-batch)
         enterprise.txt enterprise-2.txt)
     names=(see pillar bar posed - bar-2 enterprise - enterprise-2 enterprise-2-2)
     for options in "" "--size 96 --yaw=10 --pitch 20"; do
-        rm -rf "$work/pictures" && mkdir "$work/pictures"
-        : >"$work/separate.console"
-        for i in "${!list[@]}"; do
-            # shellcheck disable=SC2086
-            status=$(run_in "$m" -o "$work/single.png" $options "${list[$i]}")
-            cat "$work/out" >>"$work/separate.console"
-            [ "${names[$i]}" = - ] && { [ "$status" = 1 ] || fail "${list[$i]}: status $status"; continue; }
-            [ "$status" = 0 ] || fail "${list[$i]}: status $status"
-            mv "$work/single.png" "$work/${names[$i]}.png"
-        done
-        # shellcheck disable=SC2086
-        [ "$(run_in "$m" -o "$work/pictures/" $options "${list[@]}")" = 1 ] || fail "$options: status"
-        [ -s "$work/err" ] && fail "$options: wrote to standard error: $(cat "$work/err")"
-        diff "$work/separate.console" "$work/out" || fail "$options: not the console of separate runs"
-        [ "$(ls "$work/pictures" | sort | xargs)" = "$(printf '%s.png\n' "${names[@]}" | grep -v '^-' | sort | xargs)" ] ||
-            fail "$options: pictures $(ls "$work/pictures" | xargs)"
-        for name in "${names[@]}"; do
-            [ "$name" = - ] && continue
-            cmp -s "$work/$name.png" "$work/pictures/$name.png" || fail "$options: $name is not its own run's picture"
-        done
+        expect_batch_as_separate_runs "$m" png "$options"
     done
     cmp -s "$work/see.png" "$work/pillar.png" && fail "the see-through pillar is drawn opaque"
     # With several models, one without frame F is a failed model; with one, F beyond its frames
@@ -1063,31 +1074,13 @@ clip-batch)
     list=(bar.txt still/enterprise.txt missing.txt posed.txt enterprise.txt bar.txt)
     names=(bar enterprise - posed enterprise-2 bar-2)
     for options in "" "--lossless --size 96 --pitch 20"; do
-        rm -rf "$work/clips" && mkdir "$work/clips"
-        : >"$work/separate.console"
-        for i in "${!list[@]}"; do
-            # shellcheck disable=SC2086
-            status=$(run_in "$m" -o "$work/single.webp" $options "${list[$i]}")
-            cat "$work/out" >>"$work/separate.console"
-            [ "${names[$i]}" = - ] && { [ "$status" = 1 ] || fail "${list[$i]}: status $status"; continue; }
-            [ "$status" = 0 ] || fail "${list[$i]}: status $status"
-            mv "$work/single.webp" "$work/${names[$i]}.webp"
-        done
-        # shellcheck disable=SC2086
-        [ "$(run_in "$m" -o "$work/clips" --clip $options "${list[@]}")" = 1 ] || fail "$options: status"
-        [ -s "$work/err" ] && fail "$options: wrote to standard error: $(cat "$work/err")"
-        diff "$work/separate.console" "$work/out" || fail "$options: not the console of separate runs"
-        [ "$(ls "$work/clips" | xargs)" = "bar-2.webp bar.webp enterprise-2.webp enterprise.webp posed.webp" ] ||
-            fail "$options: clips $(ls "$work/clips" | xargs)"
-        for name in "${names[@]}"; do
-            [ "$name" = - ] && continue
-            cmp -s "$work/$name.webp" "$work/clips/$name.webp" || fail "$options: $name is not its own run's clip"
-        done
+        expect_batch_as_separate_runs "$m" webp "$options" --clip
     done
     # The built-in view alone into a folder turns as its own clip does.
     [ "$(run_in "$m" -o "$work/built-in.webp")" = 0 ] || fail "built-in: status"
-    [ "$(run_in "$m" -o "$work/clips/" --clip)" = 0 ] || fail "built-in into a folder: status"
-    cmp -s "$work/built-in.webp" "$work/clips/enterprise.webp" || fail "built-in: not its own run's clip"
+    mkdir "$work/alone"
+    [ "$(run_in "$m" -o "$work/alone/" --clip)" = 0 ] || fail "built-in into a folder: status"
+    cmp -s "$work/built-in.webp" "$work/alone/enterprise.webp" || fail "built-in: not its own run's clip"
     # Among several models, one that cannot play the frames asked for says so and gets no clip;
     # with one, that stays a usage error.
     "$make_model" bob "$m"
