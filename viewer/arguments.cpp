@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sys/stat.h>
 
 namespace {
 
@@ -137,9 +136,7 @@ bool takeFlag(const char* argument, Options& options) {
 
 // A path that ends in a slash, or names a folder, is a folder of pictures.
 bool namesFolder(const char* path) {
-    struct stat status;
-    size_t length = strlen(path);
-    return path[length - 1] == '/' || (stat(path, &status) == 0 && S_ISDIR(status.st_mode));
+    return path[strlen(path) - 1] == '/' || isFolder(path);
 }
 
 void applyValues(const ValueOptions& values, Options& options) {

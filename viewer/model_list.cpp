@@ -34,12 +34,12 @@ std::vector<std::string> folderModels(const char* folder) {
     return names;
 }
 
+} // namespace
+
 bool isFolder(const char* path) {
     struct stat status;
     return stat(path, &status) == 0 && S_ISDIR(status.st_mode);
 }
-
-} // namespace
 
 const char* fileName(const char* path) {
     const char* slash = strrchr(path, '/');

@@ -192,6 +192,8 @@ ModelList listModels(const std::vector<const char*>& named);
 bool naturalLess(const std::string& a, const std::string& b);
 // The part of a path after its last slash.
 const char* fileName(const char* path);
+// Whether the path names a folder (or a link to one).
+bool isFolder(const char* path);
 // Moves the animation on by the time since the last frame drawn, at the file's rate (24 frames a
 // second for a text file, which stores none), from frame 1 to the last and round again.
 void advanceAnimation(int elapsedMs);
