@@ -68,6 +68,11 @@ float viewAngle(const char* option, const char* text) {
     return angle;
 }
 
+// Whether the argument is the option, by its long name or its short one (null for none).
+bool isOption(const char* argument, const char* name, const char* shortName) {
+    return strcmp(argument, name) == 0 || (shortName && strcmp(argument, shortName) == 0);
+}
+
 // The value of an option given as "--name VALUE", "-n VALUE" or "--name=VALUE", or null when
 // argument i is not that option.
 const char* optionValue(int argc, char** argv, int& i, const char* name, const char* shortName) {
@@ -76,7 +81,7 @@ const char* optionValue(int argc, char** argv, int& i, const char* name, const c
     const char* value = nullptr;
     if (strncmp(argument, name, length) == 0 && argument[length] == '=')
         value = argument + length + 1;
-    else if (strcmp(argument, name) == 0 || (shortName && strcmp(argument, shortName) == 0))
+    else if (isOption(argument, name, shortName))
         value = i + 1 < argc ? argv[++i] : "";
     if (value && value[0] == '\0') usageError(kNeedsValue, name);
     return value;
@@ -107,7 +112,7 @@ bool takeValue(int argc, char** argv, int& i, ValueOptions& values) {
 // Help and the version end the run at once, whatever else the line holds; any other option
 // without a value may be given once.
 bool takeFlag(const char* argument, Options& options) {
-    if (strcmp(argument, "-h") == 0 || strcmp(argument, "--help") == 0) {
+    if (isOption(argument, "--help", "-h")) {
         printUsage();
         exit(0);
     }
@@ -124,9 +129,7 @@ bool takeFlag(const char* argument, Options& options) {
         {"--fit", nullptr, &options.fit},           {"--no-maps", nullptr, &options.noMaps},
         {"--lossless", nullptr, &options.lossless}, {"--clip", nullptr, &options.clips}};
     for (const auto& flag : flags) {
-        if (strcmp(argument, flag.name) != 0 &&
-            !(flag.shortName && strcmp(argument, flag.shortName) == 0))
-            continue;
+        if (!isOption(argument, flag.name, flag.shortName)) continue;
         if (*flag.flag) usageError(kGivenTwice, flag.name);
         *flag.flag = true;
         return true;
