@@ -36,12 +36,16 @@ LoadStatus openModelFile(const char* path, bool named, FILE*& stream) {
     return named && !regular ? LoadStatus::notRegular : LoadStatus::notFound;
 }
 
+// The binary id, or a first layout line of the text layout; the stream is left at its start.
+bool opensAsModel(FILE* stream) {
+    return isBinaryModel(stream) || opensAsTextModel(stream);
+}
+
 // A file named on the command line is read only when it opens as a model does; the built-in
 // "enterprise.txt" is read whatever it holds, as it always has been.
 LoadStatus openModel(const char* path, bool named, FILE*& stream) {
     LoadStatus status = openModelFile(path, named, stream);
-    if (status == LoadStatus::loaded && named && !isBinaryModel(stream) &&
-        !opensAsTextModel(stream)) {
+    if (status == LoadStatus::loaded && named && !opensAsModel(stream)) {
         fclose(stream);
         stream = nullptr;
         status = LoadStatus::notAModel;
@@ -82,7 +86,7 @@ void treatUnsetTransparency(Model& model) {
 bool isModelFile(const char* path) {
     FILE* stream = nullptr;
     if (openModelFile(path, true, stream) != LoadStatus::loaded) return false;
-    bool model = isBinaryModel(stream) || opensAsTextModel(stream);
+    bool model = opensAsModel(stream);
     fclose(stream);
     return model;
 }
