@@ -22,8 +22,9 @@ struct MeshLook {
 
 // A model loaded into the GL: the list of its opaque meshes, the list of a named model's
 // see-through ones (0 when it has none), its moving part with the look of each moving mesh, the
-// textures its materials made, and what the view needs of it: where it lies, its frames and
-// their rate. The records it was made from are released.
+// textures its materials made, and what the view needs of it: where it lies and its frames (the
+// header's, which --frame is checked against; the rate is the animation's). The records it was
+// made from are released.
 struct DrawnModel {
     GLuint list = 0;
     GLuint seeThroughList = 0;
@@ -32,7 +33,6 @@ struct DrawnModel {
     std::vector<GLuint> textures;
     ModelExtent extent{};
     unsigned frameCount = 0;
-    float framesPerSecond = 0;
     FittedView fitted{}; // the view fitted in the load, when one was asked for
 };
 

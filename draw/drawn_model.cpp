@@ -32,7 +32,6 @@ LoadStatus buildModelList(DrawnModel& drawn, const char* path, const ModelLoad& 
     if (status != LoadStatus::loaded) return status;
     keepTextures(model, drawn);
     drawn.frameCount = model.frameCount;
-    drawn.framesPerSecond = model.framesPerSecond;
     if (load.named) {
         drawn.extent = computeExtent(model);
         takeMovingPart(model, drawn);
