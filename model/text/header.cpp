@@ -9,21 +9,22 @@ namespace {
 
 constexpr int kHeaderLines = 3;
 
-} // namespace
-
-namespace {
-
 bool beginsWith(const char* line, const char* keyword) {
     while (*line == ' ' || *line == '\t')
         ++line;
     return strncmp(line, keyword, strlen(keyword)) == 0;
 }
 
-} // namespace
-
 bool opensWithMeshes(const char* line) {
     return beginsWith(line, "Meshes:");
 }
+
+// The frames a header gives, from its first layout line.
+unsigned headerFrameCount(const char* firstLine) {
+    return opensWithMeshes(firstLine) ? 0 : scanKeywordCount(firstLine);
+}
+
+} // namespace
 
 // The only two ways a file of the text layout opens; the first line of any other file is taken
 // as the frame line by the reader, but a folder's files are not all models.
@@ -33,10 +34,6 @@ bool opensAsTextModel(FILE* stream) {
     bool model = line && (beginsWith(line, "Frames:") || opensWithMeshes(line));
     rewind(stream);
     return model;
-}
-
-unsigned headerFrameCount(const char* firstLine) {
-    return opensWithMeshes(firstLine) ? 0 : scanKeywordCount(firstLine);
 }
 
 // The frames are kept for any model, though only a named one plays them: --frame is checked

@@ -71,6 +71,3 @@ unsigned scanKeywordCount(const char* line);
 // it. Returns the mesh count line, or null when the file ends first; a named model's frames are
 // read from the first line ("Frames: 30"), and a file without frame lines has none.
 const char* readHeader(ModelFile& file, Model& model);
-bool opensWithMeshes(const char* line);
-// The frames a header gives, from its first layout line.
-unsigned headerFrameCount(const char* firstLine);
