@@ -27,7 +27,6 @@ void startAfresh() {
 
 bool showListed(size_t index) {
     const char* model = walk.options->models[index].c_str();
-    releaseShownModel();
     startAfresh();
     if (!showModel(model)) return false;
     if (!holdsStartFrame(*walk.options, model)) {
