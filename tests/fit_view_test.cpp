@@ -2,6 +2,7 @@
 // wanted share of the picture along its longer axis, is centred along both, and stays in front of
 // the near plane, whatever the turn; points that cannot be fitted say so.
 #include "../draw/fit_view.h"
+#include "point_box.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,17 +19,6 @@ std::vector<Vector3> boxCorners(Vector3 low, Vector3 high) {
     for (int i = 0; i < 8; ++i)
         corners.push_back({i & 1 ? high.x : low.x, i & 2 ? high.y : low.y, i & 4 ? high.z : low.z});
     return corners;
-}
-
-// Turned about the middle of the points' box, as the load turns a named model about its extent's
-// centre.
-Vector3 boxCentre(const std::vector<Vector3>& points) {
-    Vector3 low = points[0], high = points[0];
-    for (const Vector3& p : points) {
-        low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
-        high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
-    }
-    return {(low.x + high.x) / 2, (low.y + high.y) / 2, (low.z + high.z) / 2};
 }
 
 FittedView fitted(const std::vector<Vector3>& points, float yawDeg, float pitchDeg,
@@ -79,6 +69,8 @@ TEST(FitView, SpansTheWantedShareAlongTheLongerAxisCentredAndInFront) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // Turned about the middle of the points' box, as the load turns a named model about its
+        // extent's centre.
         FittedView view = fitted(c.points, c.yaw, c.pitch, boxCentre(c.points));
         ASSERT_GT(view.distance, 0);
         double right = -1e9, left = 1e9, top = -1e9, bottom = 1e9, nearest = 1e9;

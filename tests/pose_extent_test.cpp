@@ -2,6 +2,7 @@
 // the farthest vertex of all those poses, posed one by one here.
 #include "../animation/animation.h"
 #include "../tools/writers/model_text.h"
+#include "point_box.h"
 #include "read_text.h"
 
 #include <algorithm>
@@ -40,16 +41,6 @@ std::vector<Vector3> everyPose(const Model& model, Animation& animation, unsigne
                        animation.meshes[i].vertices + animation.meshes[i].vertexCount);
     }
     return all;
-}
-
-Vector3 boxCentre(const std::vector<Vector3>& points) {
-    Vector3 low = points[0], high = points[0];
-    for (const Vector3& p : points) {
-        low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
-        high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
-    }
-    return {float((double(low.x) + high.x) / 2), float((double(low.y) + high.y) / 2),
-            float((double(low.z) + high.z) / 2)};
 }
 
 double farthestFrom(const std::vector<Vector3>& points, const Vector3& c) {
