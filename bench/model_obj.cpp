@@ -1,8 +1,8 @@
 // Writes a model file as OBJ with its materials, so that f3d shows the same meshes and colour maps
 // as the viewer in bench/first_frame:
 //   model_obj MODEL OUT.obj        writes OUT.obj and OUT.mtl; the colour maps stay where they are
-// The model is read by the viewer's own reader (texture creation is the tests' stand-in, so no GL
-// is needed); the normals written are the viewer's.
+// The model is read by the viewer's own reader, without loading its colour maps, so no GL is
+// needed; the normals written are the viewer's.
 #include "../model/load.h"
 
 #include <cstdio>

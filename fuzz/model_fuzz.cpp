@@ -1,7 +1,7 @@
 // libFuzzer target: any bytes as a model file, read as the built-in model and as a named one
 // (its joints, normals and transparency, and in the binary format when the bytes begin with its
-// id). Texture creation is the tests' stand-in, so no GL is needed; what the display lists would
-// index is checked here instead.
+// id). The colour maps go to the tests' recording loader, so no GL is needed; what the display
+// lists would index is checked here instead.
 #include "../animation/animation.h"
 #include "../tests/recording_loader.h"
 
