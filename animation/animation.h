@@ -28,8 +28,8 @@ struct SkinnedMesh {
 
 // The moving part of a model: its frames and their rate (0 for the text format's own), its joints,
 // their transforms (allocated once, rewritten for each frame posed), and the meshes that follow
-// them. jointMoves[j] tells a joint that has keys, or
-// an ancestor with keys; the vertices that follow any other stay where the file puts them.
+// them. jointMoves[j] tells a joint that has keys, or an ancestor with keys; the vertices that
+// follow any other stay where the file puts them.
 struct Animation {
     unsigned frameCount;
     float framesPerSecond;
