@@ -4,14 +4,13 @@
 #include "../tools/writers/model_binary.h"
 #include "../tools/writers/model_text.h"
 #include "../tools/writers/tga_writer.h"
-#include "fixtures.h"
+#include "gl_helpers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -21,17 +20,11 @@ namespace {
 
 constexpr int kSide = 250;
 
-// 8-bit RGBA, top row first.
-struct Rgba {
-    int width = 0, height = 0;
-    std::vector<unsigned char> pixels;
-};
-
 // Each frame as the decoder composes it, with the time it ends at.
 struct Clip {
     int width = 0, height = 0;
     unsigned loops = 1;
-    std::vector<Rgba> frames;
+    std::vector<Picture> frames;
     std::vector<int> endsMs;
 };
 
@@ -56,16 +49,6 @@ void copySample(const TempDir& dir) {
         dir.write(file, readFile(std::string(BRONTAVEL_SOURCE "/assets/") + file));
 }
 
-Rgba readPng(const std::string& path) {
-    Rgba picture;
-    int channels = 0;
-    unsigned char* pixels = stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 4);
-    EXPECT_TRUE(pixels) << "no picture " << path;
-    if (pixels) picture.pixels.assign(pixels, pixels + size_t(picture.width) * picture.height * 4);
-    stbi_image_free(pixels);
-    return picture;
-}
-
 Clip readClip(const std::string& path) {
     std::string bytes = readFile(path);
     WebPData data{reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()};
@@ -85,7 +68,7 @@ Clip readClip(const std::string& path) {
     int endMs = 0;
     while (WebPAnimDecoderHasMoreFrames(decoder) &&
            WebPAnimDecoderGetNext(decoder, &canvas, &endMs)) {
-        Rgba frame{
+        Picture frame{
             clip.width, clip.height, {canvas, canvas + size_t(clip.width) * clip.height * 4}};
         clip.frames.push_back(frame);
         clip.endsMs.push_back(endMs);
@@ -95,7 +78,7 @@ Clip readClip(const std::string& path) {
 }
 
 // The frame shown at ms; the encoder may fold a picture just like the one before into it.
-const Rgba& shownAt(const Clip& clip, int ms) {
+const Picture& shownAt(const Clip& clip, int ms) {
     size_t i = 0;
     while (i + 1 < clip.frames.size() && clip.endsMs[i] <= ms)
         ++i;
@@ -121,31 +104,25 @@ void expectTimes(const Clip& clip, unsigned pictures, double rate) {
     EXPECT_EQ(clip.endsMs.back(), startMs(pictures, rate));
 }
 
-size_t differingPixels(const Rgba& a, const Rgba& b) {
-    if (a.pixels.size() != b.pixels.size()) return ~size_t(0);
+size_t differingPixels(const Picture& a, const Picture& b) {
+    if (a.rgba.size() != b.rgba.size()) return ~size_t(0);
     size_t differing = 0;
-    for (size_t i = 0; i < a.pixels.size(); i += 4)
-        differing += !std::equal(&a.pixels[i], &a.pixels[i + 4], &b.pixels[i]);
+    for (size_t i = 0; i < a.rgba.size(); i += 4)
+        differing += !std::equal(&a.rgba[i], &a.rgba[i + 4], &b.rgba[i]);
     return differing;
 }
 
 // The mean difference of red, green and blue where the model is drawn in b.
-double meanDifference(const Rgba& a, const Rgba& b) {
+double meanDifference(const Picture& a, const Picture& b) {
     double total = 0;
     size_t count = 0;
-    for (size_t i = 0; i < b.pixels.size(); i += 4) {
-        if (b.pixels[i + 3] == 0) continue;
+    for (size_t i = 0; i < b.rgba.size(); i += 4) {
+        if (b.rgba[i + 3] == 0) continue;
         for (int c = 0; c < 3; ++c)
-            total += std::abs(int(a.pixels[i + c]) - int(b.pixels[i + c]));
+            total += std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c]));
         count += 3;
     }
     return total / double(count);
-}
-
-Rgba pictureOf(const TempDir& dir, const std::string& arguments) {
-    EXPECT_EQ(runViewer(dir, "-o picture.png " + arguments), 0)
-        << readFile(dir.file("console.txt"));
-    return readPng(dir.file("picture.png"));
 }
 
 Clip clipOf(const TempDir& dir, const std::string& arguments) {
@@ -154,20 +131,20 @@ Clip clipOf(const TempDir& dir, const std::string& arguments) {
 }
 
 // Whether any pixel of the outermost rows and columns is drawn.
-bool drawnOnBorder(const Rgba& frame) {
+bool drawnOnBorder(const Picture& frame) {
     for (int y = 0; y < frame.height; ++y)
         for (int x = 0; x < frame.width; ++x) {
             bool border = x == 0 || y == 0 || x == frame.width - 1 || y == frame.height - 1;
-            if (border && frame.pixels[(size_t(y) * frame.width + x) * 4 + 3] != 0) return true;
+            if (border && frame.rgba[(size_t(y) * frame.width + x) * 4 + 3] != 0) return true;
         }
     return false;
 }
 
 // The pixels drawn: alpha above 0.
-size_t drawnPixels(const Rgba& frame) {
+size_t drawnPixels(const Picture& frame) {
     size_t drawn = 0;
-    for (size_t i = 3; i < frame.pixels.size(); i += 4)
-        drawn += frame.pixels[i] != 0;
+    for (size_t i = 3; i < frame.rgba.size(); i += 4)
+        drawn += frame.rgba[i] != 0;
     return drawn;
 }
 
@@ -205,7 +182,7 @@ TEST(Clip, TurnsWhatDoesNotPlayInSeventyTwoPicturesEachThePictureOfItsYaw) {
         for (unsigned i : {1u, 19u, 71u}) {
             SCOPED_TRACE("picture " + std::to_string(i));
             std::string yaw = std::to_string(c.yaw + 5.0f * float(i));
-            Rgba picture = pictureOf(dir, c.arguments + " --yaw " + yaw);
+            Picture picture = pictureOf(dir, c.arguments + " --yaw " + yaw);
             EXPECT_EQ(differingPixels(shownAt(clip, startMs(i, 24)), picture), 0u);
         }
     }
@@ -246,7 +223,7 @@ TEST(Clip, PlaysAnAnimationOnePictureAFrameEachThePictureOfThatFrame) {
         SCOPED_TRACE("frame " + std::to_string(frame));
         char name[32];
         snprintf(name, sizeof name, "bar-%03u.png", frame);
-        EXPECT_EQ(differingPixels(clip.frames[frame - 1], readPng(dir.file(name))), 0u);
+        EXPECT_EQ(differingPixels(clip.frames[frame - 1], readPicture(dir.file(name))), 0u);
     }
     EXPECT_FALSE(std::ifstream(dir.file("bar-022.png")).good());
     for (unsigned frame : {1u, 6u, 21u})

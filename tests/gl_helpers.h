@@ -33,19 +33,23 @@ struct Picture {
     std::vector<unsigned char> rgba; // top row first, as the PNG stores it
 };
 
+// A picture the viewer wrote, which is always RGBA.
+inline Picture readPicture(const std::string& path) {
+    Picture picture;
+    int channels = 0;
+    unsigned char* pixels = stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 0);
+    EXPECT_EQ(channels, 4) << "an RGBA picture: " << path;
+    if (pixels && channels == 4)
+        picture.rgba.assign(pixels, pixels + size_t(picture.width) * picture.height * 4);
+    stbi_image_free(pixels);
+    return picture;
+}
+
 // The built viewer run as a user runs it, without a display, writing dir/picture.png; its
 // console goes to dir/console.txt.
 inline Picture pictureOf(const TempDir& dir, const std::string& arguments) {
     std::string command = "cd '" + dir.path + "' && env -u DISPLAY '" BRONTAVEL_BINARY "' -o " +
                           "picture.png " + arguments + " >console.txt 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << readFile(dir.file("console.txt"));
-    Picture picture;
-    int channels = 0;
-    unsigned char* pixels =
-        stbi_load(dir.file("picture.png").c_str(), &picture.width, &picture.height, &channels, 0);
-    EXPECT_EQ(channels, 4) << "an RGBA picture";
-    if (pixels && channels == 4)
-        picture.rgba.assign(pixels, pixels + size_t(picture.width) * picture.height * 4);
-    stbi_image_free(pixels);
-    return picture;
+    return readPicture(dir.file("picture.png"));
 }
