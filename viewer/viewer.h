@@ -9,9 +9,6 @@
 #include <string>
 #include <vector>
 
-// The view fitted to a model: its centre is moved to the origin, and every length of the built-in
-// view (the camera distance, the near and far planes, the light's place, a pixel of zoom drag) is
-// scaled by `scale`. The built-in view is scale 1 about the origin.
 // The model the viewer reads when none is named, from the working directory.
 constexpr char kBuiltInModel[] = "enterprise.txt";
 
@@ -20,6 +17,9 @@ constexpr char kBuiltInModel[] = "enterprise.txt";
 constexpr float kCameraDistance = 25.5f;
 constexpr double kFieldOfView = 45.0, kNearPlane = 1.0, kFarPlane = 2000.0;
 
+// The view fitted to a model: its centre is moved to the origin, and every length of the built-in
+// view (the camera distance, the near and far planes, the light's place, a pixel of zoom drag) is
+// scaled by `scale`. The built-in view is scale 1 about the origin.
 struct Framing {
     Vector3 centre;
     float scale;
