@@ -28,7 +28,7 @@ struct Framing {
 struct ViewState {
     float yawDeg = 0;
     float pitchDeg = 0;
-    float zoomZ = -25.5f;
+    float zoomZ = -kCameraDistance;
     int dragMode = 0; // 0 no drag, 1 rotating (left button), 2 zooming (right button)
     int lastX = 0;
     int lastY = 0;
