@@ -1,7 +1,6 @@
 // The model's moving part: the meshes that follow moving joints are taken out of the records, with
 // the joints, and posed for each frame drawn. Everything a frame needs is allocated here, once.
 #include "animation.h"
-#include "../console/console.h"
 
 #include <cmath>
 #include <cstdint>
@@ -28,8 +27,8 @@ bool followsJoint(int joint, unsigned jointCount) {
 }
 
 // Whether any vertex of the mesh follows a moving joint. A vertex naming a joint the file does
-// not have stays where the file puts it, and the console says how many do.
-bool meshMoves(const Model& model, unsigned meshIndex, const bool* jointMoves) {
+// not have stays where the file puts it, and the report says how many do.
+bool meshMoves(const Model& model, unsigned meshIndex, const bool* jointMoves, Report& report) {
     const Mesh& mesh = model.meshes[meshIndex];
     if (!mesh.vertexJoints) return false;
     unsigned missing = 0;
@@ -42,7 +41,8 @@ bool meshMoves(const Model& model, unsigned meshIndex, const bool* jointMoves) {
             ++missing;
     }
     if (missing > 0)
-        sayProblem("Mesh %u: %u vertices follow joints that do not exist\n", meshIndex, missing);
+        addProblem(report, "Mesh %u: %u vertices follow joints that do not exist\n", meshIndex,
+                   missing);
     return moves && mesh.triangleCount > 0;
 }
 
@@ -155,7 +155,7 @@ void takeJoints(Model& model, Animation& animation, bool* jointMoves) {
 
 // Without a mesh that moves, the animation stays empty and the model is drawn wholly from its
 // list, exactly as a model without joints.
-void takeAnimation(Model& model, Animation& animation) {
+void takeAnimation(Model& model, Animation& animation, Report& report) {
     animation = Animation{};
     animation.posedFrame = NAN;
     bool* jointMoves = findMovingJoints(model);
@@ -163,7 +163,7 @@ void takeAnimation(Model& model, Animation& animation) {
     unsigned moving = 0;
     bool* meshMoving = static_cast<bool*>(calloc(model.meshCount ? model.meshCount : 1, 1));
     for (unsigned i = 0; meshMoving && i < model.meshCount; ++i)
-        moving += meshMoving[i] = meshMoves(model, i, jointMoves);
+        moving += meshMoving[i] = meshMoves(model, i, jointMoves, report);
     if (moving > 0)
         animation.meshes = static_cast<SkinnedMesh*>(calloc(moving, sizeof(SkinnedMesh)));
     takeJoints(model, animation, jointMoves);

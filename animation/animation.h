@@ -57,7 +57,7 @@ void poseJoints(const Joint* joints, unsigned count, float frame, const Transfor
 
 // Animation: the joints and the meshes that move with them taken out of the model (marked there
 // as moving, so that the list leaves them out), and posed at a frame.
-void takeAnimation(Model& model, Animation& animation);
+void takeAnimation(Model& model, Animation& animation, Report& report);
 void poseAnimation(Animation& animation, float frame);
 // The moving meshes' places alone at a frame, their normals not turned: for what needs only where
 // the model lies.

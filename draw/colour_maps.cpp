@@ -4,8 +4,8 @@
 
 #include "../texture/texture.h"
 
-ColourMap loadColourMapTexture(const char* path) {
-    GLuint texture = loadTexture(path, 1);
+ColourMap loadColourMapTexture(const char* path, void*, Report& report) {
+    GLuint texture = loadTexture(path, 1, report);
     setTextureParams(GL_LINEAR, GL_LINEAR, GL_MODULATE);
     return ColourMap{texture, boundTextureHasAlpha()};
 }

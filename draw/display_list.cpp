@@ -1,5 +1,5 @@
-// The model recorded into display lists: the opaque meshes into one, and a named model's
-// see-through meshes into another, drawn after them.
+// The model recorded into display lists: the opaque meshes into one, and the see-through meshes of
+// a model read with its transparency into another, drawn after them.
 #include "draw.h"
 
 #include <vector>
@@ -55,10 +55,11 @@ GLuint compileList(const Model& model, const MeshLook* looks, bool seeThrough) {
 } // namespace
 
 // The see-through list is made only for a model that has such meshes in it; 0 otherwise.
-void compileModelList(const Model& model, GLuint& listVariable, GLuint* seeThroughList) {
+void compileModelList(const Model& model, GLuint& listVariable, Report& report,
+                      GLuint* seeThroughList) {
     std::vector<MeshLook> looks;
     for (unsigned i = 0; i < model.meshCount; ++i)
-        looks.push_back(model.meshes[i].moves ? MeshLook{} : meshLook(model, i));
+        looks.push_back(model.meshes[i].moves ? MeshLook{} : meshLook(model, i, report));
     listVariable = compileList(model, looks.data(), false);
     if (!seeThroughList) return;
     bool any = false;

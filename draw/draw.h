@@ -4,7 +4,7 @@
 
 #include "../animation/animation.h"
 #include "../model/extent.h"
-#include "../model/load.h"
+#include "../model/load/load.h"
 #include "fit_view.h"
 
 #include <GL/gl.h>
@@ -20,11 +20,11 @@ struct MeshLook {
     bool seeThrough;
 };
 
-// A model loaded into the GL: the list of its opaque meshes, the list of a named model's
-// see-through ones (0 when it has none), its moving part with the look of each moving mesh, the
-// textures its materials made, and what the view needs of it: where it lies and its frames (the
-// header's, which --frame is checked against; the rate is the animation's). The records it was
-// made from are released.
+// A model loaded into the GL: the list of its opaque meshes, the list of its see-through ones (0
+// when it has none, and always when its transparency is not read), its moving part with the look of
+// each moving mesh, the textures its materials made, and what the view needs of it: where it lies
+// and its frames (the header's, which --frame is checked against; the rate is the animation's). The
+// records it was made from are released.
 struct DrawnModel {
     GLuint list = 0;
     GLuint seeThroughList = 0;
@@ -36,37 +36,44 @@ struct DrawnModel {
     FittedView fitted{}; // the view fitted in the load, when one was asked for
 };
 
-// How a model is loaded: `named` as below; without `colourMaps`, no colour map is looked for and
-// every material is drawn in its own colour; with `fit`, the view `view` is fitted to the model
-// posed at its frame, into the drawn model's `fitted`.
+// How a model is loaded: read as `read` says (its loader is set here: none without
+// `colourMaps`, so that every material is drawn in its own colour); with `framed`, its extent taken
+// over its rest pose and every pose of its animation; with `fit`, the view `view` fitted to the
+// model posed at its frame, into the drawn model's `fitted`.
 struct ModelLoad {
-    bool named;
+    ReadOptions read;
     bool colourMaps = true;
+    bool framed = false;
     bool fit = false;
     FitView view{};
 };
 
-// The load of a model into the current GL context. Without `named`, the built-in model's way: the
-// file's meshes and materials alone, all opaque, into one list. With it, the model is read whole
-// (joints, normals, transparency), and the meshes that move with its joints go to the animation
-// rather than into a list. Says its console lines; notFound when the file cannot be read. The
-// first form loads the colour maps and fits no view.
-LoadStatus buildModelList(DrawnModel& drawn, const char* path, bool named);
-LoadStatus buildModelList(DrawnModel& drawn, const char* path, const ModelLoad& load);
+// The built-in model's load: the file's meshes and materials alone, all opaque, into one list, its
+// colour maps loaded. A model handed over is read whole and framed; the meshes that move with its
+// joints go to the animation rather than into a list.
+ModelLoad builtInLoad();
+ModelLoad wholeLoad();
+
+// The load of a model into the current GL context; what it meets, to the records' release, goes
+// into the report. notFound (and the like) when the file cannot be read.
+LoadStatus buildModelList(DrawnModel& drawn, const char* path, const ModelLoad& load,
+                          Report& report);
 // Deletes the model's lists and textures and releases its moving part.
 void releaseDrawnModel(DrawnModel& drawn);
 
 // The colour-map loader of a model drawn in the GL: the map read and made a mipmapped texture,
-// filtered linearly and modulating the lit colour.
-ColourMap loadColourMapTexture(const char* path);
+// filtered linearly and modulating the lit colour. It takes no context.
+ColourMap loadColourMapTexture(const char* path, void* context, Report& report);
 
 // Display lists. Meshes that move are left out of the lists; with `seeThroughList`, the
-// see-through meshes go there (0 when there are none) rather than into the list.
-MeshLook meshLook(const Model& model, unsigned meshIndex);
+// see-through meshes go there (0 when there are none) rather than into the list. A mesh whose
+// material does not exist says so in the report.
+MeshLook meshLook(const Model& model, unsigned meshIndex, Report& report);
 void applyLook(const MeshLook& look);
 void beginSeeThrough();
 void endSeeThrough();
-void compileModelList(const Model& model, GLuint& listVariable, GLuint* seeThroughList = nullptr);
+void compileModelList(const Model& model, GLuint& listVariable, Report& report,
+                      GLuint* seeThroughList = nullptr);
 
 // The view fitted to the model's meshes as they stand and its moving meshes posed at the view's
 // frame, turned about origin.

@@ -12,35 +12,44 @@ void keepTextures(const Model& model, DrawnModel& drawn) {
 }
 
 // The moving meshes' looks are taken before the list's, so their lines come first.
-void takeMovingPart(Model& model, DrawnModel& drawn) {
-    takeAnimation(model, drawn.animation);
+void takeMovingPart(Model& model, DrawnModel& drawn, Report& report) {
+    takeAnimation(model, drawn.animation, report);
     for (unsigned i = 0; i < drawn.animation.meshCount; ++i)
-        drawn.movingLooks.push_back(meshLook(model, drawn.animation.meshes[i].meshIndex));
+        drawn.movingLooks.push_back(meshLook(model, drawn.animation.meshes[i].meshIndex, report));
 }
 
 } // namespace
 
-LoadStatus buildModelList(DrawnModel& drawn, const char* path, bool named) {
-    return buildModelList(drawn, path, ModelLoad{named});
+ModelLoad builtInLoad() {
+    return ModelLoad{builtInRead()};
 }
 
-LoadStatus buildModelList(DrawnModel& drawn, const char* path, const ModelLoad& load) {
+ModelLoad wholeLoad() {
+    ModelLoad load{wholeRead()};
+    load.framed = true;
+    return load;
+}
+
+LoadStatus buildModelList(DrawnModel& drawn, const char* path, const ModelLoad& load,
+                          Report& report) {
     drawn = DrawnModel{};
     Model model{};
-    ReadOptions read{load.named, load.colourMaps ? loadColourMapTexture : nullptr};
-    LoadStatus status = loadModelFile(path, read, model);
+    ReadOptions read = load.read;
+    read.loadColourMap = load.colourMaps ? loadColourMapTexture : nullptr;
+    read.loaderContext = nullptr;
+    LoadStatus status = loadModelFile(path, read, model, report);
     if (status != LoadStatus::loaded) return status;
     keepTextures(model, drawn);
     drawn.frameCount = model.frameCount;
-    if (load.named) {
-        drawn.extent = computeExtent(model);
-        takeMovingPart(model, drawn);
-        drawn.extent = extentOverAnimation(model, drawn.animation, drawn.extent);
-    }
+    // The rest pose's extent is taken before the moving meshes leave the records.
+    if (load.framed) drawn.extent = computeExtent(model);
+    if (read.joints) takeMovingPart(model, drawn, report);
+    if (load.framed) drawn.extent = extentOverAnimation(model, drawn.animation, drawn.extent);
     if (load.fit)
         drawn.fitted = fitModelView(model, drawn.animation, drawn.extent.centre, load.view);
-    compileModelList(model, drawn.list, load.named ? &drawn.seeThroughList : nullptr);
-    freeModelData(model);
+    compileModelList(model, drawn.list, report,
+                     read.transparency ? &drawn.seeThroughList : nullptr);
+    freeModelData(model, report);
     return status;
 }
 

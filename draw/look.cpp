@@ -2,13 +2,12 @@
 // glBlendFuncSeparate is GL 1.4, declared with the extensions.
 #define GL_GLEXT_PROTOTYPES
 #include "draw.h"
-#include "../console/console.h"
 
 #include <cstdio>
 
 // A mesh without a material (the exporter writes -1) is drawn untextured in opaque white. A mesh
 // is see-through when its material is less than opaque or its colour map has an alpha channel.
-MeshLook meshLook(const Model& model, unsigned meshIndex) {
+MeshLook meshLook(const Model& model, unsigned meshIndex, Report& report) {
     int index = model.meshes[meshIndex].materialIndex;
     if (index >= 0 && unsigned(index) < model.materialCount) {
         const Material& m = model.materials[index];
@@ -17,7 +16,8 @@ MeshLook meshLook(const Model& model, unsigned meshIndex) {
                         {m.emissive[0], m.emissive[1], m.emissive[2], 1.0f},
                         m.transparency < 1 || m.mapHasAlpha};
     }
-    if (index != -1) sayProblem("Mesh %i: material %i does not exist\n", int(meshIndex), index);
+    if (index != -1)
+        addProblem(report, "Mesh %i: material %i does not exist\n", int(meshIndex), index);
     return MeshLook{0, {1, 1, 1, 1}, {0, 0, 0, 1}, false};
 }
 

@@ -3,7 +3,7 @@
 // id). The colour maps go to the tests' recording loader, so no GL is needed; what the display
 // lists would index is checked here instead.
 #include "../animation/animation.h"
-#include "../tests/recording_loader.h"
+#include "../tests/unit/recording_loader.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -33,11 +33,6 @@ void checkCompilable(const Model& model) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // The reader's console lines would only slow the search down.
-    return freopen("/dev/null", "w", stdout) ? 0 : 1;
-}
-
 // A pose for every frame the input could name is beyond reach; a few, inside and outside the
 // keys' times, take every branch of the interpolation.
 void poseAFewFrames(Animation& animation) {
@@ -45,19 +40,22 @@ void poseAFewFrames(Animation& animation) {
         poseAnimation(animation, frame);
 }
 
-// The bytes read as the built-in model is read, and as a named model is.
+// The bytes read as the built-in model is read, and as a named model is; what the reader says is
+// kept in its report and never printed.
 void readAs(const uint8_t* data, size_t size, bool named) {
     FILE* stream = fmemopen(const_cast<uint8_t*>(data), size, "r");
     if (!stream) return;
     colourMapCalls.clear();
     Model model{};
-    readModelStream(stream, "fuzz.txt", ReadOptions{named, recordColourMap}, model);
+    Report report;
+    ReadOptions options = named ? wholeRead(recordColourMap) : builtInRead(recordColourMap);
+    readModelStream(stream, "fuzz.txt", options, model, report);
     fclose(stream);
     Animation animation{};
-    if (named) takeAnimation(model, animation);
+    if (named) takeAnimation(model, animation, report);
     checkCompilable(model);
     poseAFewFrames(animation);
-    freeModelData(model);
+    freeModelData(model, report);
     releaseAnimation(animation);
 }
 

@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes as one line of the model file, converted on the fast path and by
 // sscanf: they must agree.
-#include "../tests/scan_check.h"
+#include "../tests/unit/scan_check.h"
 
 #include <cstdint>
 #include <cstdlib>

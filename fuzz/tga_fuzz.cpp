@@ -19,7 +19,7 @@ std::string memoryPath;
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     memoryFile = memfd_create("tga_fuzz", 0);
     memoryPath = "/proc/self/fd/" + std::to_string(memoryFile);
-    return freopen("/dev/null", "w", stdout) && memoryFile >= 0 ? 0 : 1;
+    return memoryFile >= 0 ? 0 : 1;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

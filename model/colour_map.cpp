@@ -15,13 +15,14 @@ std::string besideModel(const char* modelPath, const char* name) {
     return name[0] == '/' || !slash ? name : std::string(modelPath, slash + 1) + name;
 }
 
-// A named model's map with an alpha channel makes its meshes see-through; the built-in model's
-// never do.
-void loadColourMap(const std::string& path, Material& material, const ReadOptions& options) {
+// A map with an alpha channel makes its meshes see-through where the transparency is read; the
+// built-in model's never do.
+void loadColourMap(const std::string& path, Material& material, const ReadOptions& options,
+                   Report& report) {
     if (!options.loadColourMap) return;
-    ColourMap map = options.loadColourMap(path.c_str());
+    ColourMap map = options.loadColourMap(path.c_str(), options.loaderContext, report);
     material.textureId = map.texture;
-    if (options.named) material.mapHasAlpha = map.hasAlpha;
+    if (options.transparency) material.mapHasAlpha = map.hasAlpha;
 }
 
 // A backslash separates folders here, as the image reader takes it.
@@ -47,18 +48,20 @@ bool namesNoMap(const Material& material) {
 } // namespace
 
 // A material whose colour-map name is empty has no colour map: it is drawn in its colour alone.
-void findColourMap(const char* modelPath, Material& material, const ReadOptions& options) {
+void findColourMap(const char* modelPath, Material& material, const ReadOptions& options,
+                   Report& report) {
     if (namesNoMap(material)) return;
-    loadColourMap(besideModel(modelPath, material.textureName), material, options);
+    loadColourMap(besideModel(modelPath, material.textureName), material, options, report);
 }
 
 // The modeller's binary files name a map as it lay on the author's machine: an absolute Windows
 // path, "//textures/x.gif", or a name beside the model. Where the name is not a file beside the
 // model, its file name alone is taken there, which the image reader matches ignoring case.
-void findStoredColourMap(const char* modelPath, Material& material, const ReadOptions& options) {
+void findStoredColourMap(const char* modelPath, Material& material, const ReadOptions& options,
+                         Report& report) {
     if (namesNoMap(material)) return;
     const char* name = material.textureName;
     std::string stored = besideModel(modelPath, name);
     if (!isRegularFile(stored)) stored = besideModel(modelPath, fileNameOf(name));
-    loadColourMap(stored, material, options);
+    loadColourMap(stored, material, options, report);
 }

@@ -1,7 +1,6 @@
 // The rules a joint is held to, whichever format it was read from: its parent named before it and
 // its keys in time order. A joint that cannot be understood is left at rest, and one console line
 // says so.
-#include "../console/console.h"
 #include "reading.h"
 
 #include <cmath>
@@ -20,16 +19,17 @@ bool inTimeOrder(const JointKey* keys, unsigned count) {
 } // namespace
 
 bool settleJoint(Joint& joint, unsigned index, const std::string& name, const std::string& parent,
-                 bool whole, JointNames& names) {
+                 bool whole, JointNames& names, Report& report) {
     auto found = names.find(parent);
     if (!whole) {
-        sayProblem("Joint %u: cut short by the end of the file, left at rest\n", index);
+        addProblem(report, "Joint %u: cut short by the end of the file, left at rest\n", index);
     } else if (!parent.empty() && found == names.end()) {
-        sayProblem("Joint %u: its parent \"%s\" is not a joint named before it, left at rest\n",
+        addProblem(report,
+                   "Joint %u: its parent \"%s\" is not a joint named before it, left at rest\n",
                    index, parent.c_str());
     } else if (!inTimeOrder(joint.positionKeys, joint.positionKeyCount) ||
                !inTimeOrder(joint.rotationKeys, joint.rotationKeyCount)) {
-        sayProblem("Joint %u: key times out of order, left at rest\n", index);
+        addProblem(report, "Joint %u: key times out of order, left at rest\n", index);
     } else {
         if (!parent.empty()) joint.parent = found->second;
         names.emplace(name, int(index));

@@ -1,6 +1,8 @@
 // The model records: what a reader makes of a model file, before anything of it is drawn.
 #pragma once
 
+#include "../report/report.h"
+
 struct Vector3 {
     float x, y, z;
 };
@@ -22,7 +24,7 @@ struct CornerNormals {
 // vertexJoints, read only when joints are, holds the joint each vertex follows (-1 for none); a
 // mesh that `moves` with them is drawn afresh each frame rather than from the display list. The
 // file's own normals and the normal each corner names (`cornerNormals`, parallel to `triangles`)
-// are read only for a model named on the command line.
+// are read only when the read options ask for them.
 struct Mesh {
     unsigned vertexCount;
     Vector3* vertices;
@@ -40,9 +42,9 @@ struct Mesh {
 };
 
 // The colour-map name is held on the heap, so a name of any length costs the table one pointer;
-// null or empty means the material has no colour map. A named model's material also says how
-// opaque it is (1 opaque, 0 invisible) and whether its colour map has an alpha channel; the
-// built-in model's are always opaque.
+// null or empty means the material has no colour map. Read with its transparency, a material
+// also says how opaque it is (1 opaque, 0 invisible) and whether its colour map has an alpha
+// channel; otherwise it is always opaque.
 struct Material {
     float diffuse[3];
     float emissive[3];
@@ -70,7 +72,7 @@ struct Joint {
     JointKey* rotationKeys;
 };
 
-// The joints are read only for a model named on the command line. Key times are in frames;
+// The joints are read only when the read options ask for them. Key times are in frames;
 // framesPerSecond is the rate the animation plays at, 0 for the text format's, which stores none.
 // A binary file also says its version (0 when the file ends before it).
 struct Model {
@@ -95,8 +97,8 @@ inline float playingRate(float framesPerSecond) {
     return framesPerSecond > 0 ? framesPerSecond : kTextFramesPerSecond;
 }
 
-// The records' arrays and tables released, one console line per mesh; the GL objects they name
-// are not touched.
-void freeModelData(Model& model);
+// The records' arrays and tables released, one line of progress per mesh; the GL objects they
+// name are not touched.
+void freeModelData(Model& model, Report& report);
 // Without keys a joint stays at rest.
 void releaseJointKeys(Joint& joint);

@@ -1,23 +1,22 @@
 // The console lines and the transparency rule the text and the binary reader share.
 #include "reading.h"
-#include "../console/console.h"
 
 #include <cmath>
 #include <cstdio>
 
 // A model that draws nothing says so: a file that is no model at all reads as one without
 // triangles.
-void reportIfNoTriangles(const Model& model, const char* path) {
+void reportIfNoTriangles(const Model& model, const char* path, Report& report) {
     for (unsigned i = 0; i < model.meshCount; ++i)
         if (model.meshes[i].triangleCount > 0) return;
-    sayProblem("Model file has no triangles: %s\n", path);
+    addProblem(report, "Model file has no triangles: %s\n", path);
 }
 
-void reportMeshTriangles(unsigned meshIndex, unsigned dropped) {
-    sayProgress("Got Indices for mesh %i\n\n", int(meshIndex));
+void reportMeshTriangles(unsigned meshIndex, unsigned dropped, Report& report) {
+    addProgress(report, "Got Indices for mesh %i\n\n", int(meshIndex));
     if (dropped > 0)
-        sayProblem("Mesh %i: %u triangles with bad vertex indices dropped\n", int(meshIndex),
-                   dropped);
+        addProblem(report, "Mesh %i: %u triangles with bad vertex indices dropped\n",
+                   int(meshIndex), dropped);
 }
 
 float clampTransparency(float value) {

@@ -2,8 +2,8 @@
 // material's transparency, the rules a joint is held to, and where a colour map is found.
 #pragma once
 
-#include "load.h"
 #include "model.h"
+#include "read_options.h"
 
 #include <cstdlib>
 #include <string>
@@ -20,8 +20,8 @@ template <typename T> T* allocArray(unsigned& count) {
 
 // Each mesh's line (and how many of its triangles were dropped for naming vertices it does not
 // have), and the line for a model without triangles.
-void reportMeshTriangles(unsigned meshIndex, unsigned dropped);
-void reportIfNoTriangles(const Model& model, const char* path);
+void reportMeshTriangles(unsigned meshIndex, unsigned dropped, Report& report);
+void reportIfNoTriangles(const Model& model, const char* path, Report& report);
 // A material's transparency clamped to [0, 1], 1 opaque; what is not a number is opaque.
 float clampTransparency(float value);
 
@@ -32,10 +32,12 @@ using JointNames = std::unordered_map<std::string, int>;
 // among the names, or the joint left at rest without keys, with one console line. Its own name is
 // taken either way. Returns `whole`.
 bool settleJoint(Joint& joint, unsigned index, const std::string& name, const std::string& parent,
-                 bool whole, JointNames& names);
+                 bool whole, JointNames& names, Report& report);
 
 // The material's colour map handed to the options' loader, found beside the model file. A text
 // file names it relative to the model; a binary file names it as it lay on the author's machine,
 // and where that is no file beside the model, its file name alone is looked for there.
-void findColourMap(const char* modelPath, Material& material, const ReadOptions& options);
-void findStoredColourMap(const char* modelPath, Material& material, const ReadOptions& options);
+void findColourMap(const char* modelPath, Material& material, const ReadOptions& options,
+                   Report& report);
+void findStoredColourMap(const char* modelPath, Material& material, const ReadOptions& options,
+                         Report& report);

@@ -1,11 +1,10 @@
 // The model's records released once what they hold has been drawn or taken.
-#include "../console/console.h"
 #include "model.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-void freeModelData(Model& model) {
+void freeModelData(Model& model, Report& report) {
     for (unsigned i = 0; i < model.meshCount; ++i) {
         Mesh& mesh = model.meshes[i];
         free(mesh.vertices);
@@ -17,7 +16,7 @@ void freeModelData(Model& model) {
         free(mesh.normals);
         free(mesh.cornerNormals);
         mesh = Mesh{};
-        sayProgress("freed mesh %i\n", int(i));
+        addProgress(report, "freed mesh %i\n", int(i));
     }
     for (unsigned i = 0; i < model.materialCount; ++i)
         free(model.materials[i].textureName);

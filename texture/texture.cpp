@@ -99,7 +99,7 @@ void queryCompressionSupport() {
 
 // A refused file's checkerboard lands in this material's own new texture, uploaded as the
 // fallback it is rather than as the image asked for.
-GLuint loadTexture(const char* path, unsigned flags) {
+GLuint loadTexture(const char* path, unsigned flags, Report& report) {
     queryCompressionSupport();
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -109,6 +109,7 @@ GLuint loadTexture(const char* path, unsigned flags) {
         uploadTexture(image, flags);
     else
         uploadCheckerImage(image);
+    if (image.refusal) addRefusal(report, image.refusal, path);
     releaseImage(image);
     return name;
 }

@@ -1,15 +1,19 @@
 // GL texture objects made from colour-map files: the one place an image meets the GL.
 #pragma once
 
+#include "../report/report.h"
+
 #include <GL/gl.h>
 
-// Cleared when the GL lacks the compressed-texture entry points; never set again.
+// Cleared when the GL lacks the compressed-texture entry points; never set again. Process-wide,
+// as it tells what the GL library the process runs on offers, whichever context is current: the
+// probe before every load only ever takes it away.
 extern bool compressionAvailable;
 void queryCompressionSupport();
 
 // The file read and uploaded to a new texture, which stays bound; a refused file's checkerboard is
-// uploaded in its place.
-GLuint loadTexture(const char* path, unsigned flags);
+// uploaded in its place, and the refusal's line goes into the report.
+GLuint loadTexture(const char* path, unsigned flags, Report& report);
 struct TgaImage;
 void uploadTexture(const TgaImage& image, unsigned flags);
 void setTextureParams(GLint minFilter, GLint magFilter, GLenum envMode);

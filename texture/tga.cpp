@@ -2,7 +2,6 @@
 // caller allows them) into memory in the GL's channel order, with a checkerboard for any refusal.
 // readTga is also the dispatcher that hands stb_image's formats to their own decoder.
 #include "tga.h"
-#include "../console/console.h"
 
 #include "image_steps.h"
 
@@ -118,10 +117,6 @@ bool readRawPacket(int32_t& outOffset, int32_t count, TgaImage& image, FILE* fil
     return got == wanted;
 }
 
-void sayRefusal(const char* message, const char* path) {
-    sayProblem("%s - %s\n", message, path);
-}
-
 const char* readTgaImage(FILE* file, TgaImage& image, unsigned flags) {
     readTgaHeader(file, image);
     const char* refusal = chooseFormat(image, flags);
@@ -132,10 +127,10 @@ const char* readTgaImage(FILE* file, TgaImage& image, unsigned flags) {
 
 } // namespace
 
-bool colourMapFound(const char* path) {
+bool colourMapFound(const char* path, Report& report) {
     FILE* file = openImageFile(path);
     if (!file) {
-        sayRefusal(kFileNotFound, path);
+        addRefusal(report, kFileNotFound, path);
         return false;
     }
     fclose(file);
@@ -236,8 +231,13 @@ void releaseImage(TgaImage& image) {
     image.pixels = nullptr;
 }
 
-void reportTgaError(const char* message, const char* path, FILE* file, TgaImage& image) {
-    sayRefusal(message, path);
+void addRefusal(Report& report, const char* message, const char* path) {
+    addProblem(report, "%s - %s\n", message, path);
+}
+
+// The path is the caller's to say beside the message, once it has the image back.
+void reportTgaError(const char* message, const char*, FILE* file, TgaImage& image) {
+    image.refusal = message;
     releaseImage(image);
     if (file) fclose(file);
     makeCheckerImage(image);

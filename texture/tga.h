@@ -3,6 +3,8 @@
 // and texture creation hands it to the GL.
 #pragma once
 
+#include "../report/report.h"
+
 #include <cstdint>
 #include <cstdio>
 
@@ -36,15 +38,19 @@ struct TgaDescription {
 };
 
 // Pixels in GL channel order, rows in file order; owned, released by releaseImage. After a refusal
-// they are the checkerboard's: 128 x 128 luminance.
+// they are the checkerboard's: 128 x 128 luminance, and `refusal` holds why (a message that lives
+// as long as the program), null for an image read.
 struct TgaImage : TgaDescription {
     unsigned char* pixels;
+    const char* refusal;
 };
 
 int readTga(const char* path, TgaImage& image, unsigned flags);
 // Whether the colour map would be found, as readTga looks for it, without reading it; when it
-// would not, says so as readTga does.
-bool colourMapFound(const char* path);
+// would not, the report says so as loadTexture's does.
+bool colourMapFound(const char* path, Report& report);
+// A refused image's line: "MESSAGE - PATH".
+void addRefusal(Report& report, const char* message, const char* path);
 void readTgaHeader(FILE* file, TgaImage& image);
 bool readTgaPixels(TgaImage& image, FILE* file);
 void decodeTgaRle(TgaImage& image, FILE* file);

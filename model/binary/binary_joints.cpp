@@ -51,7 +51,7 @@ bool readJoint(BinaryFile& file, Model& model, unsigned index, float rate, Joint
         c.at = c.end;
         reportEndsEarly(file);
     }
-    return settleJoint(joint, index, name, parent, whole, names);
+    return settleJoint(joint, index, name, parent, whole, names, file.report);
 }
 
 } // namespace

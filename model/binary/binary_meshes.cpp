@@ -92,7 +92,7 @@ void clearSplits(VertexSplits& splits, const BinaryGeometry& geometry,
 // The mesh of a group whose triangle indices are `indices`: a triangle the model does not have,
 // or whose corner names a vertex it does not have, is dropped with the text reader's line.
 void buildMesh(Model& model, unsigned meshIndex, const BinaryGeometry& geometry,
-               VertexSplits& splits, const unsigned char* indices, unsigned count) {
+               VertexSplits& splits, const unsigned char* indices, unsigned count, Report& report) {
     Mesh& mesh = model.meshes[meshIndex];
     std::vector<unsigned> kept;
     unsigned dropped = 0;
@@ -113,7 +113,7 @@ void buildMesh(Model& model, unsigned meshIndex, const BinaryGeometry& geometry,
     shrink(mesh.texCoords, mesh.vertexCount);
     shrink(mesh.vertexJoints, mesh.vertexCount);
     computeMeshNormals(model, meshIndex);
-    reportMeshTriangles(meshIndex, dropped);
+    reportMeshTriangles(meshIndex, dropped, report);
 }
 
 // Flags, a name, the triangle count and that many triangle indices, and the material index (-1
@@ -127,7 +127,7 @@ bool readGroup(BinaryFile& file, Model& model, unsigned meshIndex, const BinaryG
     if (bytesLeft(c) < size_t(2) * count + 1) return false;
     const unsigned char* indices = takeBytes(c, size_t(2) * count);
     model.meshes[meshIndex].materialIndex = int8_t(get8(c));
-    buildMesh(model, meshIndex, geometry, splits, indices, count);
+    buildMesh(model, meshIndex, geometry, splits, indices, count, file.report);
     return true;
 }
 

@@ -3,7 +3,6 @@
 // groups that are the meshes, the materials, the animation and its joints, then the optional
 // sections, read past. Everything after reading is shared with the text format.
 #include "binary_reader.h"
-#include "../../console/console.h"
 #include "binary_sections.h"
 
 #include <cstdio>
@@ -123,8 +122,8 @@ void readMaterial(BinaryFile& file, Material& material) {
     get8(c);
     material.textureName = copyField(takeBytes(c, kMapBytes), kMapBytes);
     skipBytes(c, kMapBytes);
-    sayProgress("\n");
-    findStoredColourMap(file.path, material, file.options);
+    addProgress(file.report, "\n");
+    findStoredColourMap(file.path, material, file.options, file.report);
 }
 
 bool readMaterials(BinaryFile& file, Model& model) {
@@ -149,7 +148,8 @@ bool readSections(BinaryFile& file, Model& model) {
         return true;
     }
     if (version != 3 && version != 4) {
-        sayProblem("Model file has an unknown binary version %i: %s\n", int(version), file.path);
+        addProblem(file.report, "Model file has an unknown binary version %i: %s\n", int(version),
+                   file.path);
         return false;
     }
     BinaryGeometry geometry;
@@ -162,14 +162,7 @@ bool readSections(BinaryFile& file, Model& model) {
 
 } // namespace
 
-bool reportEndsEarly(BinaryFile& file) {
-    if (!file.endReported) sayProblem("Model file ends early: %s\n", file.path);
-    file.endReported = true;
-    return false;
-}
-
-// The id is looked for only in a model named on the command line; the stream is left at its
-// start.
+// The id is looked for only in a model file handed over; the stream is left at its start.
 bool isBinaryModel(FILE* stream) {
     char id[kIdBytes];
     bool binary =
@@ -180,10 +173,11 @@ bool isBinaryModel(FILE* stream) {
 
 // A file of an unknown version says so and nothing more; any other file that draws nothing says
 // that, as a text file does.
-void readBinaryModel(FILE* stream, const char* path, const ReadOptions& options, Model& model) {
+void readBinaryModel(FILE* stream, const char* path, const ReadOptions& options, Model& model,
+                     Report& report) {
     FileBytes bytes;
     mapStream(stream, bytes);
-    BinaryFile file{{bytes.data, bytes.data + bytes.size, false}, path, options, false};
-    if (readSections(file, model)) reportIfNoTriangles(model, path);
+    BinaryFile file{{bytes.data, bytes.data + bytes.size, false}, path, options, report, false};
+    if (readSections(file, model)) reportIfNoTriangles(model, path, report);
     unmapStream(bytes);
 }

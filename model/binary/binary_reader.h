@@ -2,10 +2,12 @@
 // file gives.
 #pragma once
 
-#include "../load.h"
+#include "../model.h"
+#include "../read_options.h"
 
 #include <cstdio>
 
 // Whether the stream begins with the binary id; it is left at its start.
 bool isBinaryModel(FILE* stream);
-void readBinaryModel(FILE* stream, const char* path, const ReadOptions& options, Model& model);
+void readBinaryModel(FILE* stream, const char* path, const ReadOptions& options, Model& model,
+                     Report& report);

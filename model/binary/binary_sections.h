@@ -1,5 +1,6 @@
 // The modeller's binary files as the reader walks them: the file's bytes, mapped, under a byte
-// cursor, and the sections, each read into the records the text reader fills.
+// cursor, and the sections, each read into the records the text reader fills. The file and its
+// end's line are the leaf every section shares; no section calls the reader back.
 #pragma once
 
 #include "../reading.h"
@@ -18,11 +19,16 @@ struct BinaryFile {
     ByteCursor cursor;
     const char* path;
     const ReadOptions& options;
+    Report& report;
     bool endReported;
 };
 
 // "Model file ends early", once; false, so that a section can end with it.
-bool reportEndsEarly(BinaryFile& file);
+inline bool reportEndsEarly(BinaryFile& file) {
+    if (!file.endReported) addProblem(file.report, "Model file ends early: %s\n", file.path);
+    file.endReported = true;
+    return false;
+}
 
 // How many of `count` records of `size` bytes the rest of the file holds whole.
 inline unsigned wholeRecords(const BinaryFile& file, unsigned count, size_t size) {

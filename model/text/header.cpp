@@ -20,8 +20,8 @@ bool opensWithMeshes(const char* line) {
 }
 
 // The frames a header gives, from its first layout line.
-unsigned headerFrameCount(const char* firstLine) {
-    return opensWithMeshes(firstLine) ? 0 : scanKeywordCount(firstLine);
+unsigned headerFrameCount(bool fast, const char* firstLine) {
+    return opensWithMeshes(firstLine) ? 0 : scanKeywordCount(fast, firstLine);
 }
 
 } // namespace
@@ -29,19 +29,20 @@ unsigned headerFrameCount(const char* firstLine) {
 // The only two ways a file of the text layout opens; the first line of any other file is taken
 // as the frame line by the reader, but a folder's files are not all models.
 bool opensAsTextModel(FILE* stream) {
-    ModelFile file = openModelStream(stream, "", ReadOptions{});
+    Report unread;
+    ModelFile file = openModelStream(stream, "", ReadOptions{}, unread);
     const char* line = nextLayoutLine(file);
     bool model = line && (beginsWith(line, "Frames:") || opensWithMeshes(line));
     rewind(stream);
     return model;
 }
 
-// The frames are kept for any model, though only a named one plays them: --frame is checked
-// against them.
+// The frames are kept for any model, though only one read with its joints plays them: --frame is
+// checked against them.
 const char* readHeader(ModelFile& file, Model& model) {
     const char* line = readLine(file);
     if (!line) return nullptr;
-    model.frameCount = headerFrameCount(line);
+    model.frameCount = headerFrameCount(file.options.fastScan, line);
     if (opensWithMeshes(line)) return line;
     for (int i = 1; i < kHeaderLines && line; ++i)
         line = readLine(file);

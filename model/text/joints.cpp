@@ -17,9 +17,9 @@ std::string quotedName(const char* line) {
     return std::string(start, strcspn(start, "\""));
 }
 
-void scanKey(const char* line, JointKey& key) {
+void scanKey(bool fast, const char* line, JointKey& key) {
     float fields[4] = {};
-    if (!scanFast(line, "ffff", nullptr, fields))
+    if (!scanFast(fast, line, "ffff", nullptr, fields))
         sscanf(line, "%f %f %f %f", &fields[0], &fields[1], &fields[2], &fields[3]);
     key = JointKey{fields[0], {fields[1], fields[2], fields[3]}};
 }
@@ -28,14 +28,14 @@ void scanKey(const char* line, JointKey& key) {
 bool readKeys(ModelFile& file, unsigned& count, JointKey*& keys) {
     const char* line = readLine(file);
     if (!line) return false;
-    count = boundedCount(file, scanCount(line));
+    count = boundedCount(file, scanCount(file.options.fastScan, line));
     keys = allocArray<JointKey>(count);
     for (unsigned i = 0; i < count; ++i) {
         if (!(line = readLine(file))) {
             count = i;
             return false;
         }
-        scanKey(line, keys[i]);
+        scanKey(file.options.fastScan, line, keys[i]);
     }
     return true;
 }
@@ -56,7 +56,7 @@ bool readJoint(ModelFile& file, Model& model, unsigned index, JointNames& names)
     }
     bool whole = line && readKeys(file, joint.positionKeyCount, joint.positionKeys) &&
                  readKeys(file, joint.rotationKeyCount, joint.rotationKeys);
-    return settleJoint(joint, index, name, parent, whole, names);
+    return settleJoint(joint, index, name, parent, whole, names, *file.report);
 }
 
 } // namespace
@@ -69,7 +69,7 @@ void readJoints(ModelFile& file, Model& model) {
     while (line && (*line == ' ' || *line == '\t'))
         ++line;
     if (!line || strncmp(line, kKeyword, sizeof kKeyword - 1) != 0) return;
-    model.jointCount = boundedCount(file, scanKeywordCount(line));
+    model.jointCount = boundedCount(file, scanKeywordCount(file.options.fastScan, line));
     model.joints = allocArray<Joint>(model.jointCount);
     JointNames names;
     for (unsigned i = 0; i < model.jointCount; ++i) {

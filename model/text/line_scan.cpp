@@ -19,20 +19,20 @@ const char* skipWord(const char* text) {
     return text;
 }
 
-bool scanFast(const char* line, const char* kinds, int* ints, float* floats) {
-    return fastPathEnabled && scanSimpleLine(line, kinds, ints, floats);
+bool scanFast(bool fast, const char* line, const char* kinds, int* ints, float* floats) {
+    return fast && scanSimpleLine(line, kinds, ints, floats);
 }
 
-int scanInteger(const char* line) {
+int scanInteger(bool fast, const char* line) {
     int value = 0;
-    if (!scanFast(line, "i", &value, nullptr)) sscanf(line, "%i", &value);
+    if (!scanFast(fast, line, "i", &value, nullptr)) sscanf(line, "%i", &value);
     return value;
 }
 
-unsigned scanCount(const char* line) {
-    return unsigned(scanInteger(line));
+unsigned scanCount(bool fast, const char* line) {
+    return unsigned(scanInteger(fast, line));
 }
 
-unsigned scanKeywordCount(const char* line) {
-    return scanCount(skipWord(line));
+unsigned scanKeywordCount(bool fast, const char* line) {
+    return scanCount(fast, skipWord(line));
 }

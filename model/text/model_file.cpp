@@ -1,6 +1,5 @@
 // The model file as the text reader sees it: handed out one whole layout line at a time from a
 // block buffer, blank and comment lines passed over.
-#include "../../console/console.h"
 #include "text_sections.h"
 
 #include <cstring>
@@ -118,7 +117,7 @@ const char* nextLayoutLine(ModelFile& file) {
 const char* readLine(ModelFile& file) {
     bool endedBefore = file.ended;
     const char* line = nextLayoutLine(file);
-    if (!line && !endedBefore) sayProblem("Model file ends early: %s\n", file.path);
+    if (!line && !endedBefore) addProblem(*file.report, "Model file ends early: %s\n", file.path);
     return line;
 }
 
@@ -128,14 +127,11 @@ unsigned boundedCount(const ModelFile& file, unsigned count) {
     return (unsigned long)left < count ? unsigned(left) + 1 : count;
 }
 
-ModelFile openModelStream(FILE* stream, const char* path, const ReadOptions& options) {
+ModelFile openModelStream(FILE* stream, const char* path, const ReadOptions& options,
+                          Report& report) {
     long size = -1;
     if (fseek(stream, 0, SEEK_END) == 0) size = ftell(stream);
     rewind(stream);
-    return ModelFile{stream, path, options, size < 0 ? 0 : size, 0, false, false, 0, 0, 0, -1, {}};
-}
-
-void readTextModel(FILE* stream, const char* path, const ReadOptions& options, Model& model) {
-    ModelFile file = openModelStream(stream, path, options);
-    readModel(file, model);
+    return ModelFile{stream, path, options, &report, size < 0 ? 0 : size, 0, false, false, 0,
+                     0,      0,    -1,      {}};
 }

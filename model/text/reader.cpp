@@ -2,9 +2,8 @@
 // rather than looking for keywords (the header's first line aside, as files may open with their
 // meshes), and takes only what the viewer draws. Blank and comment lines are not counted,
 // wherever they stand, as converters and hand edits put them anywhere.
-#include "../../console/console.h"
 #include "../normals.h"
-#include "simple_scan.h"
+#include "text_reader.h"
 #include "text_sections.h"
 
 #include <cctype>
@@ -21,10 +20,10 @@ bool skipLine(ModelFile& file) {
 
 // The joint a vertex follows is its last field, converted only when joints are read; a line
 // without it follows none.
-void scanVertex(const char* line, Vector3& p, TexCoord& t, int* joint) {
+void scanVertex(bool fast, const char* line, Vector3& p, TexCoord& t, int* joint) {
     int ints[2] = {0, -1};
     float floats[5];
-    if (scanFast(line, joint ? "ifffffi" : "ifffff", ints, floats)) {
+    if (scanFast(fast, line, joint ? "ifffffi" : "ifffff", ints, floats)) {
         p = Vector3{floats[0], floats[1], floats[2]};
         t = TexCoord{floats[3], floats[4]};
     } else {
@@ -35,10 +34,10 @@ void scanVertex(const char* line, Vector3& p, TexCoord& t, int* joint) {
 
 // The normal each corner names (fields 5 to 7) is converted only when the normals are read; one
 // that does not convert names none, and its corner takes the smooth normal.
-void scanTriangle(const char* line, Triangle& triangle, CornerNormals* normals) {
+void scanTriangle(bool fast, const char* line, Triangle& triangle, CornerNormals* normals) {
     int fields[8] = {0, 0, 0, 0, -1, -1, -1, 0};
     int* c = triangle.corners;
-    if (scanFast(line, normals ? "iiiiiii" : "iiii", fields, nullptr))
+    if (scanFast(fast, line, normals ? "iiiiiii" : "iiii", fields, nullptr))
         triangle = Triangle{{fields[1], fields[2], fields[3]}};
     else
         sscanf(line, "%i %i %i %i %i %i %i %i", &fields[0], &c[0], &c[1], &c[2], &fields[4],
@@ -48,9 +47,10 @@ void scanTriangle(const char* line, Triangle& triangle, CornerNormals* normals) 
 
 // "x y z"; a line that is not three numbers holds no direction, which the corners naming it
 // replace with the smooth normal.
-void scanNormal(const char* line, Vector3& normal) {
+void scanNormal(bool fast, const char* line, Vector3& normal) {
     float f[3];
-    if (!scanFast(line, "fff", nullptr, f) && sscanf(line, "%f %f %f", &f[0], &f[1], &f[2]) != 3)
+    if (!scanFast(fast, line, "fff", nullptr, f) &&
+        sscanf(line, "%f %f %f", &f[0], &f[1], &f[2]) != 3)
         f[0] = f[1] = f[2] = 0;
     normal = Vector3{f[0], f[1], f[2]};
 }
@@ -86,21 +86,24 @@ void readSection(ModelFile& file, Model& model, unsigned& count, ReadElement rea
 void readSections(ModelFile& file, Model& model) {
     const char* line = readHeader(file, model);
     if (!line) return;
-    model.meshCount = boundedCount(file, scanKeywordCount(line));
+    bool fast = file.options.fastScan;
+    model.meshCount = boundedCount(file, scanKeywordCount(fast, line));
     model.meshes = allocArray<Mesh>(model.meshCount);
     readSection(file, model, model.meshCount, readMesh);
     if (!(line = nextLayoutLine(file))) return;
-    model.materialCount = boundedCount(file, scanKeywordCount(line));
+    model.materialCount = boundedCount(file, scanKeywordCount(fast, line));
     model.materials = allocArray<Material>(model.materialCount);
     readSection(file, model, model.materialCount, readMaterial);
-    if (file.options.named) readJoints(file, model);
+    if (file.options.joints) readJoints(file, model);
 }
 
 } // namespace
 
-void readModel(ModelFile& file, Model& model) {
+void readTextModel(FILE* stream, const char* path, const ReadOptions& options, Model& model,
+                   Report& report) {
+    ModelFile file = openModelStream(stream, path, options, report);
     readSections(file, model);
-    reportIfNoTriangles(model, file.path);
+    reportIfNoTriangles(model, file.path, report);
 }
 
 // The sections run even after the file has ended, reading nothing, so the mesh being read still
@@ -112,18 +115,18 @@ bool readMesh(ModelFile& file, Model& model, unsigned meshIndex) {
     int flags = 0;
     sscanf(skipWord(line), "%i %i", &flags, &mesh.materialIndex);
     if ((line = readLine(file))) {
-        mesh.vertexCount = boundedCount(file, scanCount(line));
+        mesh.vertexCount = boundedCount(file, scanCount(file.options.fastScan, line));
         unsigned texCoordCount = mesh.vertexCount;
-        unsigned jointCount = file.options.named ? mesh.vertexCount : 0;
+        unsigned jointCount = file.options.joints ? mesh.vertexCount : 0;
         mesh.vertices = allocArray<Vector3>(mesh.vertexCount);
         mesh.texCoords = allocArray<TexCoord>(texCoordCount);
         mesh.vertexJoints = allocArray<int>(jointCount);
         if (texCoordCount < mesh.vertexCount ||
-            (file.options.named && jointCount < mesh.vertexCount))
+            (file.options.joints && jointCount < mesh.vertexCount))
             mesh.vertexCount = 0;
     }
     readMeshVertices(file, model, meshIndex);
-    if (file.options.named)
+    if (file.options.fileNormals)
         readMeshNormals(file, model, meshIndex);
     else
         skipMeshNormals(file);
@@ -140,7 +143,7 @@ bool readMeshVertices(ModelFile& file, Model& model, unsigned meshIndex) {
             mesh.vertexCount = i;
             return false;
         }
-        scanVertex(line, mesh.vertices[i], mesh.texCoords[i],
+        scanVertex(file.options.fastScan, line, mesh.vertices[i], mesh.texCoords[i],
                    mesh.vertexJoints ? &mesh.vertexJoints[i] : nullptr);
     }
     return true;
@@ -150,18 +153,18 @@ bool readMeshVertices(ModelFile& file, Model& model, unsigned meshIndex) {
 bool skipMeshNormals(ModelFile& file) {
     const char* line = readLine(file);
     if (!line) return false;
-    int count = scanInteger(line);
+    int count = scanInteger(file.options.fastScan, line);
     for (int i = 0; i < count; ++i)
         if (!skipLine(file)) return false;
     return true;
 }
 
-// A named model's own normals, one "x y z" line each; a section cut short keeps those read.
+// The file's own normals, one "x y z" line each; a section cut short keeps those read.
 bool readMeshNormals(ModelFile& file, Model& model, unsigned meshIndex) {
     Mesh& mesh = model.meshes[meshIndex];
     const char* line = readLine(file);
     if (!line) return false;
-    int count = scanInteger(line);
+    int count = scanInteger(file.options.fastScan, line);
     mesh.normalCount = count > 0 ? boundedCount(file, unsigned(count)) : 0;
     mesh.normals = allocArray<Vector3>(mesh.normalCount);
     for (unsigned i = 0; i < mesh.normalCount; ++i) {
@@ -169,28 +172,30 @@ bool readMeshNormals(ModelFile& file, Model& model, unsigned meshIndex) {
             mesh.normalCount = i;
             return false;
         }
-        scanNormal(line, mesh.normals[i]);
+        scanNormal(file.options.fastScan, line, mesh.normals[i]);
     }
     return true;
 }
 
 // A triangle with a corner outside the mesh's vertices is dropped as it is read, so nothing later
-// indexes past the vertex arrays. Beside a named model's triangles go the normals their corners
-// name.
+// indexes past the vertex arrays. Beside the triangles go the normals their corners name, when
+// the file's normals are read.
 bool readMeshTriangles(ModelFile& file, Model& model, unsigned meshIndex) {
     Mesh& mesh = model.meshes[meshIndex];
     unsigned dropped = 0;
     if (const char* line = readLine(file)) {
-        unsigned count = boundedCount(file, scanCount(line));
-        unsigned normalsCount = file.options.named ? count : 0;
+        bool normals = file.options.fileNormals;
+        unsigned count = boundedCount(file, scanCount(file.options.fastScan, line));
+        unsigned normalsCount = normals ? count : 0;
         mesh.triangles = allocArray<Triangle>(count);
         mesh.cornerNormals = allocArray<CornerNormals>(normalsCount);
-        if (normalsCount < (file.options.named ? count : 0)) count = 0;
+        if (normalsCount < (normals ? count : 0)) count = 0;
         unsigned kept = 0;
         for (unsigned j = 0; j < count && (line = readLine(file)); ++j) {
             Triangle triangle{};
             CornerNormals normals{};
-            scanTriangle(line, triangle, mesh.cornerNormals ? &normals : nullptr);
+            scanTriangle(file.options.fastScan, line, triangle,
+                         mesh.cornerNormals ? &normals : nullptr);
             if (!cornersInMesh(triangle, mesh)) {
                 ++dropped;
                 continue;
@@ -200,7 +205,7 @@ bool readMeshTriangles(ModelFile& file, Model& model, unsigned meshIndex) {
         }
         mesh.triangleCount = kept;
     }
-    reportMeshTriangles(meshIndex, dropped);
+    reportMeshTriangles(meshIndex, dropped, *file.report);
     return !file.ended;
 }
 
@@ -218,11 +223,11 @@ bool readMaterial(ModelFile& file, Model& model, unsigned materialIndex) {
                         : lineNumber == kEmissiveLine ? material.emissive
                                                       : nullptr;
         if (colour) sscanf(line, "%f %f %f", &colour[0], &colour[1], &colour[2]);
-        if (lineNumber == kTransparencyLine && file.options.named)
+        if (lineNumber == kTransparencyLine && file.options.transparency)
             material.transparency = scanTransparency(line);
         if (lineNumber == kColourMapLine) {
-            copyQuotedName(line, material.textureName);
-            findColourMap(file.path, material, file.options);
+            copyQuotedName(line, material.textureName, *file.report);
+            findColourMap(file.path, material, file.options, *file.report);
         }
     }
     return true;
@@ -230,7 +235,7 @@ bool readMaterial(ModelFile& file, Model& model, unsigned materialIndex) {
 
 // The first character is taken to be the opening quote; the name is the whole rest of the line up
 // to the closing quote. A name the memory cannot hold is left null: no colour map.
-void copyQuotedName(const char* line, char*& destination) {
+void copyQuotedName(const char* line, char*& destination, Report& report) {
     const char* source = line[0] ? line + 1 : line;
     size_t length = strcspn(source, "\"\n");
     free(destination);
@@ -239,5 +244,5 @@ void copyQuotedName(const char* line, char*& destination) {
         memcpy(destination, source, length);
         destination[length] = '\0';
     }
-    sayProgress("\n");
+    addProgress(report, "\n");
 }

@@ -80,8 +80,6 @@ bool scanReal(const char*& p, float& value) {
 
 } // namespace
 
-bool fastPathEnabled = true;
-
 bool scanSimpleLine(const char* line, const char* kinds, int* ints, float* floats) {
     constexpr int kMaxFields = 8;
     int intValues[kMaxFields], intCount = 0, floatCount = 0;

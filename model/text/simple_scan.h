@@ -10,8 +10,3 @@
 // stored, integers into `ints` and reals into `floats` in their order, and true is returned;
 // otherwise nothing is stored and the caller scans the line with sscanf.
 bool scanSimpleLine(const char* line, const char* kinds, int* ints, float* floats);
-
-// Whether the reader tries its number lines here first (it does unless told otherwise): turned
-// off, every line goes to sscanf, so the plain reader can be measured and compared beside the
-// fast one in the same process.
-extern bool fastPathEnabled;

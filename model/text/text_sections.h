@@ -1,5 +1,6 @@
 // The text reader's own: the open file it walks, its line reads and number scans, and the
-// sections' steps, shared by the files that read them.
+// sections' steps, shared by the files that read them. The file and its scans (model_file.cpp,
+// line_scan.cpp) are the leaves: they call nothing of the sections back.
 #pragma once
 
 #include "../reading.h"
@@ -16,12 +17,13 @@ constexpr size_t kReadBlockSize = 64 * 1024;
 // later read fails at once, so a short file stops the walk where it ends. The unread bytes are
 // buffer[next, end); carriageReturn is the buffer position of the first carriage return at or
 // after the line being read, `end` when there is none, or -1 when not yet looked for. The options
-// say how much of the file is read (a named model's joints, normals and transparency) and who
-// loads its colour maps.
+// say how much of the file is read (joints, normals, transparency) and who loads its colour maps;
+// what the read meets goes into the report.
 struct ModelFile {
     FILE* stream;
     const char* path;
     ReadOptions options;
+    Report* report;
     long size;
     unsigned long linesRead;
     bool ended;
@@ -32,15 +34,15 @@ struct ModelFile {
     char buffer[kMaxLineLength + kReadBlockSize + 1];
 };
 
-ModelFile openModelStream(FILE* stream, const char* path, const ReadOptions& options);
-void readModel(ModelFile& file, Model& model);
+ModelFile openModelStream(FILE* stream, const char* path, const ReadOptions& options,
+                          Report& report);
 bool readMesh(ModelFile& file, Model& model, unsigned meshIndex);
 bool readMeshVertices(ModelFile& file, Model& model, unsigned meshIndex);
 bool skipMeshNormals(ModelFile& file);
 bool readMeshNormals(ModelFile& file, Model& model, unsigned meshIndex);
 bool readMeshTriangles(ModelFile& file, Model& model, unsigned meshIndex);
 bool readMaterial(ModelFile& file, Model& model, unsigned materialIndex);
-void copyQuotedName(const char* line, char*& destination);
+void copyQuotedName(const char* line, char*& destination, Report& report);
 void readJoints(ModelFile& file, Model& model);
 
 // The next line that is part of the layout, or null once the file has nothing left; from then on
@@ -58,16 +60,16 @@ unsigned boundedCount(const ModelFile& file, unsigned count);
 // quote runs to its closing quote, so a mesh name may hold spaces.
 const char* skipWord(const char* text);
 
-// Each number line is first tried on the fast path, for the fields up to the last one kept; what
-// it does not take goes to sscanf, so the stored values are always exactly those of the scan
-// format.
-bool scanFast(const char* line, const char* kinds, int* ints, float* floats);
-int scanInteger(const char* line);
-unsigned scanCount(const char* line);
+// Each number line is first tried on the fast path (unless `fast` is off), for the fields up to the
+// last one kept; what it does not take goes to sscanf, so the stored values are always exactly
+// those of the scan format.
+bool scanFast(bool fast, const char* line, const char* kinds, int* ints, float* floats);
+int scanInteger(bool fast, const char* line);
+unsigned scanCount(bool fast, const char* line);
 // "Meshes: 7" and "Materials: 3": a keyword, then the count.
-unsigned scanKeywordCount(const char* line);
+unsigned scanKeywordCount(bool fast, const char* line);
 
 // The header: the exporter's three lines, or the mesh count line alone when the file opens with
-// it. Returns the mesh count line, or null when the file ends first; a named model's frames are
-// read from the first line ("Frames: 30"), and a file without frame lines has none.
+// it. Returns the mesh count line, or null when the file ends first; the frames are read from the
+// first line ("Frames: 30"), and a file without frame lines has none.
 const char* readHeader(ModelFile& file, Model& model);

@@ -1,0 +1,71 @@
+// --info: one line per model, for scripts and for people, read as the window reads it but without
+// any GL: its kind, what it holds, how it plays, and how many of its colour maps are missing.
+#include "../model/load/load.h"
+#include "../texture/tga.h"
+#include "app.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// The map is looked for as the window would look for it, and not decoded; the context counts
+// the maps missing.
+ColourMap checkColourMap(const char* path, void* missingMaps, Report& report) {
+    if (!colourMapFound(path, report)) ++*static_cast<unsigned*>(missingMaps);
+    return ColourMap{0, false};
+}
+
+std::string count(unsigned n, const std::string& thing, const char* plural = "s") {
+    return std::to_string(n) + " " + thing + (n == 1 ? "" : plural);
+}
+
+std::string kindOf(const Model& model) {
+    return model.binary ? "binary " + std::to_string(model.binaryVersion) : "text";
+}
+
+// Meshes that hold triangles, and the triangles kept.
+std::string contents(const Model& model) {
+    unsigned meshes = 0, triangles = 0;
+    for (unsigned i = 0; i < model.meshCount; ++i) {
+        meshes += model.meshes[i].triangleCount > 0;
+        triangles += model.meshes[i].triangleCount;
+    }
+    return count(meshes, "mesh", "es") + ", " + count(triangles, "triangle") + ", " +
+           count(model.materialCount, "material") + ", " + count(model.jointCount, "joint");
+}
+
+std::string playing(const Model& model) {
+    char rate[32];
+    snprintf(rate, sizeof rate, "%g", double(playingRate(model.framesPerSecond)));
+    return count(model.frameCount, "frame") + " at " + rate + " fps";
+}
+
+// A model's lines are its own problems, said before its line; --info's console is quiet.
+bool describe(const char* path, const ReadOptions& read) {
+    Model model{};
+    unsigned missingMaps = 0;
+    ReadOptions options = read;
+    options.loadColourMap = checkColourMap;
+    options.loaderContext = &missingMaps;
+    Report report;
+    LoadStatus status = loadModelFile(path, options, model, report);
+    printReport(report, true);
+    if (status != LoadStatus::loaded) return false;
+    std::string line =
+        std::string(path) + ": " + kindOf(model) + ", " + contents(model) + ", " + playing(model);
+    if (missingMaps > 0) line += "; " + count(missingMaps, "colour map") + " missing";
+    printf("%s\n", line.c_str());
+    freeModelData(model, report);
+    return true;
+}
+
+} // namespace
+
+int printInfo(const Options& options) {
+    if (options.models.empty()) return describe(kBuiltInModel, builtInRead()) ? 0 : 1;
+    bool allRead = true;
+    for (const std::string& model : options.models)
+        allRead = describe(model.c_str(), wholeRead()) && allRead;
+    return allRead ? 0 : 1;
+}

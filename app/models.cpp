@@ -1,0 +1,49 @@
+// The models the command line names, folders expanded, and what can be known of them before any
+// GL: a list that holds none ends the run, and the window opens on the first that would load.
+#include "../listing/listing.h"
+#include "../model/load/load.h"
+#include "app.h"
+
+namespace {
+
+constexpr char kNoModelFiles[] = "No model files in folder: %s\n";
+
+// Each model before the first that would load says why it would not.
+bool findShowable(Options& options) {
+    bool quiet = quietConsole(options);
+    for (size_t i = 0; i < options.models.size(); ++i) {
+        Report report;
+        LoadStatus status = checkModelFile(options.models[i].c_str(), wholeRead(), report);
+        printReport(report, quiet);
+        if (status == LoadStatus::loaded) {
+            options.firstModel = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// Pictures and --info find out what each model is as they read it, once; the window looks for its
+// first before a display is looked for.
+bool takeModels(Options& options, const std::vector<const char*>& named, int& status) {
+    ModelList list = listModels(named);
+    options.models = list.models;
+    std::string refused = checkModelCount(options);
+    if (!refused.empty()) {
+        printUsageError(refused);
+        status = 2;
+        return false;
+    }
+    Report report;
+    for (const std::string& folder : list.emptyFolders)
+        addProblem(report, kNoModelFiles, folder.c_str());
+    printReport(report, quietConsole(options));
+    status = 1;
+    if (!named.empty() && options.models.empty()) return false;
+    if (!options.output && !options.info && !options.models.empty() && !findShowable(options))
+        return false;
+    status = 0;
+    return true;
+}

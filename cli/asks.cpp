@@ -1,0 +1,41 @@
+// What the command line asks of a model that only the model, once read, can say it holds: the
+// frame to start at, and the frames a clip plays.
+#include "cli.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr char kLacksFrame[] = "--frame %s: %s has %u frame%s";
+constexpr char kStill[] = "--frames %u:%u: %s does not move";
+constexpr char kBeyond[] = "--frames %u:%u: %s has %u frames";
+// A line names the model's path, which may be long; the line stops at this many bytes.
+constexpr size_t kLongestLine = 4096;
+
+} // namespace
+
+// Frame 1 is every model's, whether it has frames or not.
+std::string lackedStartFrame(const Options& options, const char* model, unsigned frames) {
+    if (options.frame <= 0 || options.frame <= (frames > 1 ? frames : 1)) return "";
+    char line[kLongestLine];
+    snprintf(line, sizeof line, kLacksFrame, options.frameText ? options.frameText : "", model,
+             frames, frames == 1 ? "" : "s");
+    return line;
+}
+
+// --frames is for a model that plays, and within its frames.
+std::string lackedClipFrames(const Options& options, const char* model, bool plays,
+                             unsigned frames) {
+    unsigned first = options.firstFrame, last = options.lastFrame;
+    if (!first || (plays && last <= frames)) return "";
+    char line[kLongestLine];
+    if (plays)
+        snprintf(line, sizeof line, kBeyond, first, last, model, frames);
+    else
+        snprintf(line, sizeof line, kStill, first, last, model);
+    return line;
+}
+
+bool lacksAreUsageErrors(const Options& options) {
+    return options.models.size() <= 1;
+}

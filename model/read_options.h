@@ -1,0 +1,45 @@
+// How a model file is read: how much of it, and who makes its colour maps.
+#pragma once
+
+#include "../report/report.h"
+
+// What a material's colour map became: the texture that stands for it (0 for none), and whether
+// that texture keeps an alpha channel.
+struct ColourMap {
+    unsigned texture;
+    bool hasAlpha;
+};
+
+// Called once for each material that names a colour map, in file order, with the path the map
+// was found at and the context the options carry; what it does with the map (decode it, upload
+// it, count it) is the caller's, and what it meets goes into the read's report.
+using ColourMapLoader = ColourMap (*)(const char* path, void* context, Report& report);
+
+// The built-in "enterprise.txt" is read as it always has been: whatever the file holds, as text,
+// its meshes and materials alone, every mesh opaque, the file's normals unused. A model a user
+// hands over is read whole: only a regular file that opens as a model (text, or binary by its id),
+// its joints and frames, its own normals, and its materials' transparency (with the rule for
+// files that leave it unset) and maps' alpha. Without a loader no colour map is looked for. The
+// fast scan of number lines is on unless turned off to measure the plain one beside it.
+struct ReadOptions {
+    bool modelFilesOnly = false;
+    bool joints = false;
+    bool fileNormals = false;
+    bool transparency = false;
+    ColourMapLoader loadColourMap = nullptr;
+    void* loaderContext = nullptr;
+    bool fastScan = true;
+};
+
+inline ReadOptions builtInRead(ColourMapLoader loader = nullptr, void* context = nullptr) {
+    ReadOptions options;
+    options.loadColourMap = loader;
+    options.loaderContext = context;
+    return options;
+}
+
+inline ReadOptions wholeRead(ColourMapLoader loader = nullptr, void* context = nullptr) {
+    ReadOptions options = builtInRead(loader, context);
+    options.modelFilesOnly = options.joints = options.fileNormals = options.transparency = true;
+    return options;
+}

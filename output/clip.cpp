@@ -1,0 +1,102 @@
+// A clip of the model: its animation played frame by frame, or one whole turn of it, each
+// picture drawn offscreen exactly as the picture of that frame or that view is, and encoded or
+// written as soon as it is drawn.
+#include "steps.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A turn about the vertical axis, the way the window spins: 72 pictures 5 degrees apart, 3 s.
+constexpr unsigned kTurnPictures = 72;
+constexpr double kTurnStepDeg = 5, kTurnRate = 24;
+// WebP keeps a picture's duration in 24 bits of milliseconds.
+constexpr double kLongestShownMs = (1 << 24) - 1;
+
+// A damaged frame count could ask for billions of pictures: a clip holds an hour at 24 a second.
+constexpr unsigned kMostPictures = 86400;
+constexpr char kTooLong[] = "Model file has %u frames, more than a clip of %u pictures holds "
+                            "(--frames A:B plays part of them): %s\n";
+
+// The clip's pictures, numbered first to last: the animation's frames, or a turn's steps; and
+// the view each starts from.
+struct ClipPlan {
+    bool turn;
+    unsigned first, last;
+    double rate;
+    StartView view;
+};
+
+// A model whose joints move plays, unless --frame holds it at a pose; --frames is for a model
+// that plays, and within its frames, which are known once it is read.
+bool planClip(const Scene& scene, const Options& options, const char* model, ClipPlan& plan,
+              Report& report, std::string& usage) {
+    bool plays = animationPlays(scene) && options.frame <= 0;
+    unsigned frames = scene.model.animation.frameCount;
+    if (!holdsAsk(options, lackedClipFrames(options, model, plays, frames), report, usage))
+        return false;
+    StartView view{options.yawDeg, options.pitchDeg, options.frame};
+    if (!plays)
+        plan = ClipPlan{true, 1, kTurnPictures, kTurnRate, view};
+    else if (options.firstFrame)
+        plan = ClipPlan{false, options.firstFrame, options.lastFrame, animationRate(scene), view};
+    else
+        plan = ClipPlan{false, 1, frames, animationRate(scene), view};
+    return true;
+}
+
+bool holdsPlan(const ClipPlan& plan, const char* model, Report& report) {
+    if (plan.last - plan.first < kMostPictures) return true;
+    addProblem(report, kTooLong, plan.last - plan.first + 1, kMostPictures, model);
+    return false;
+}
+
+// The picture `index` from the start comes on at its share of the clip's time, rounded to the
+// millisecond, so the clip keeps its rate however long it is; every picture shows for 1 ms at
+// least and for no longer than WebP can say.
+int startMs(const ClipPlan& plan, unsigned index) {
+    double ms = std::round(index * 1000.0 / plan.rate);
+    return int(std::clamp(ms, double(index), index * kLongestShownMs));
+}
+
+// Picture `number` of a turn is the picture of --yaw 5 (number - 1) degrees more than the --yaw
+// asked for; of an animation, the picture of --frame number.
+void drawClipPicture(Scene& scene, const ClipPlan& plan, unsigned number) {
+    StartView view = plan.view;
+    if (plan.turn)
+        view.yawDeg = float(double(plan.view.yawDeg) + kTurnStepDeg * (number - 1));
+    else
+        view.frame = float(number);
+    scene.camera.yawDeg = 0;
+    scene.camera.pitchDeg = 0;
+    startView(scene, view);
+    renderFrame(scene);
+    glFinish();
+}
+
+bool drawPlannedClip(Scene& scene, const Options& options, const ClipPlan& plan, const char* output,
+                     Report& report) {
+    bool numbered = outputKind(options) == OutputKind::numberedPictures;
+    FrameSink sink;
+    openSink(sink, numbered ? SinkKind::numberedPictures : SinkKind::clip, output,
+             options.pictureSide, options.lossless);
+    for (unsigned number = plan.first; number <= plan.last && !sink.failed; ++number) {
+        drawClipPicture(scene, plan, number);
+        addFrame(sink, number, startMs(plan, number - plan.first), report);
+    }
+    return closeSink(sink, startMs(plan, plan.last - plan.first + 1), report);
+}
+
+} // namespace
+
+bool drawClip(Scene& scene, const Options& options, const char* model, const char* output,
+              Report& report, std::string& usage) {
+    const char* name = model ? model : kBuiltInModel;
+    ClipPlan plan;
+    if (!showForOutput(scene, options, model, report, usage) ||
+        !planClip(scene, options, name, plan, report, usage) || !holdsPlan(plan, name, report))
+        return false;
+    setProjection(scene, options.pictureSide, options.pictureSide);
+    return drawPlannedClip(scene, options, plan, output, report);
+}

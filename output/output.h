@@ -1,0 +1,72 @@
+// The outputs: pictures and clips drawn without a display, in an offscreen GL context, and written
+// whole through one frame sink (a PNG, numbered PNGs, or an animated WebP); one model's or many.
+#pragma once
+
+#include "../cli/cli.h"
+#include "../scene/scene.h"
+#include "webp_clip.h"
+
+#include <EGL/egl.h>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// A current GL context of the given size without any display: EGL on Mesa's surfaceless platform,
+// drawing into a pbuffer with the window's depth buffer and an alpha channel. Released when it
+// goes; `problem` says which step failed when none could be had.
+class OffscreenContext {
+  public:
+    OffscreenContext(int width, int height);
+    ~OffscreenContext();
+    OffscreenContext(const OffscreenContext&) = delete;
+    OffscreenContext& operator=(const OffscreenContext&) = delete;
+    bool made() const { return problem.empty(); }
+    std::string problem;
+
+  private:
+    bool open(int width, int height);
+    bool fail(const char* step);
+    EGLDisplay display = EGL_NO_DISPLAY;
+    EGLContext context = EGL_NO_CONTEXT;
+    EGLSurface surface = EGL_NO_SURFACE;
+};
+
+// A file written whole or not at all: opened under a hidden temporary name beside path, then
+// closed and renamed to path when `written` and every write went well, or removed. Whether the
+// file is in place; false from openWholeFile when no file can be made there.
+struct WholeFile {
+    std::string path;
+    std::string temporary;
+    FILE* out = nullptr;
+};
+bool openWholeFile(WholeFile& file, const char* path);
+bool finishWholeFile(WholeFile& file, bool written);
+
+// Where the frames drawn go: one picture, a numbered picture of each (the run of '#' in the path
+// replaced by the frame's number), or an animated WebP of them all. Each frame is read from the GL
+// as soon as it is drawn and written or encoded at once. What cannot be written is said in the
+// report: "Cannot write picture: PATH" for each picture, "Cannot write clip: PATH" once for a
+// clip; a picture with nothing drawn in it is written and said to be empty.
+enum class SinkKind { picture, numberedPictures, clip };
+struct FrameSink {
+    SinkKind kind;
+    std::string path;
+    int side;
+    bool failed = false;
+    WholeFile file;
+    WebpClip clip;
+    std::vector<std::string> written;
+    std::vector<unsigned char> rows, rgba;
+};
+// A clip's file is made before the first frame is drawn, so an unwritable path costs no drawing.
+bool openSink(FrameSink& sink, SinkKind kind, const char* path, int side, bool lossless);
+// The frame in the current GL context's back buffer, as picture `number`, shown from startMs on.
+bool addFrame(FrameSink& sink, unsigned number, int startMs, Report& report);
+// The last picture shown until endMs; whether everything was written. A numbered picture that
+// cannot be written takes the pictures before it away with it.
+bool closeSink(FrameSink& sink, int endMs, Report& report);
+
+// The status of a run that draws what --output names, from one offscreen context: the one model's
+// (the built-in one without any) picture, clip or numbered pictures, or with --output DIR/ a
+// picture (or with --clip a clip) of every model.
+int makeOutput(const Options& options);

@@ -1,0 +1,18 @@
+// A picture of the model: the window's first frame, drawn offscreen and written as a PNG.
+#include "steps.h"
+
+// The window's first frame: the same start-up, the same projection and the same frame, before any
+// spin or drag, in the view asked for and the pose of frame 1 or of the frame asked for.
+bool drawPicture(Scene& scene, const Options& options, const char* model, const char* path,
+                 Report& report, std::string& usage) {
+    int side = options.pictureSide;
+    if (!showForOutput(scene, options, model, report, usage)) return false;
+    startView(scene, StartView{options.yawDeg, options.pitchDeg, options.frame});
+    setProjection(scene, side, side);
+    renderFrame(scene);
+    glFinish();
+    FrameSink sink;
+    openSink(sink, SinkKind::picture, path, side, false);
+    addFrame(sink, 1, 0, report);
+    return closeSink(sink, 0, report);
+}

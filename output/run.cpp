@@ -1,0 +1,33 @@
+// A run that draws without a display: the offscreen context made once, then what --output names
+// drawn into it, and what was met printed.
+#include "steps.h"
+
+namespace {
+
+// The one model's picture, or its clip or numbered pictures.
+int drawOnlyModel(const Options& options) {
+    Scene scene;
+    Report report;
+    std::string usage;
+    const char* model = options.models.empty() ? nullptr : options.models[0].c_str();
+    bool drawn = outputKind(options) == OutputKind::picture
+                     ? drawPicture(scene, options, model, options.output, report, usage)
+                     : drawClip(scene, options, model, options.output, report, usage);
+    printReport(report, quietConsole(options));
+    releaseShownModel(scene);
+    if (!usage.empty()) printUsageError(usage);
+    return !usage.empty() ? 2 : drawn ? 0 : 1;
+}
+
+} // namespace
+
+int makeOutput(const Options& options) {
+    OffscreenContext context(options.pictureSide, options.pictureSide);
+    if (!context.made()) {
+        Report report;
+        addProblem(report, "%s", context.problem.c_str());
+        printReport(report, quietConsole(options));
+        return 1;
+    }
+    return options.outputFolder ? makePictures(options) : drawOnlyModel(options);
+}

@@ -1,0 +1,49 @@
+// A file written whole or not at all: written under a hidden name of its own beside its path, and
+// renamed to the path only once every byte is written, so a reader never sees half of it.
+#include "output.h"
+
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Beside the file, so that the rename at the end is within one filesystem.
+std::string temporaryPattern(const char* path) {
+    const char* slash = strrchr(path, '/');
+    std::string folder = slash ? std::string(path, size_t(slash - path) + 1) : "";
+    return folder + "." + (slash ? slash + 1 : path) + ".XXXXXX";
+}
+
+// mkstemp makes the file for its owner alone; the file gets the permissions any new file would.
+void givePlainPermissions(int fd) {
+    mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
+}
+
+} // namespace
+
+bool openWholeFile(WholeFile& file, const char* path) {
+    file.path = path;
+    file.temporary = temporaryPattern(path);
+    int fd = mkstemp(&file.temporary[0]);
+    file.out = fd < 0 ? nullptr : fdopen(fd, "wb");
+    if (file.out) {
+        givePlainPermissions(fd);
+    } else if (fd >= 0) {
+        close(fd);
+        unlink(file.temporary.c_str());
+    }
+    return file.out != nullptr;
+}
+
+bool finishWholeFile(WholeFile& file, bool written) {
+    if (!file.out) return false;
+    written = !ferror(file.out) && written;
+    written = fclose(file.out) == 0 && written;
+    file.out = nullptr;
+    written = written && rename(file.temporary.c_str(), file.path.c_str()) == 0;
+    if (!written) unlink(file.temporary.c_str());
+    return written;
+}

@@ -1,0 +1,59 @@
+// Lines added as they are met, and printed by the shell where they belong.
+#include "report.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace {
+
+void add(Report& report, LineKind kind, const char* format, va_list arguments) {
+    va_list copy;
+    va_copy(copy, arguments);
+    int length = vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::string text(length > 0 ? size_t(length) : 0, '\0');
+    if (length > 0) vsnprintf(&text[0], text.size() + 1, format, arguments);
+    report.lines.push_back(ReportLine{kind, std::move(text)});
+}
+
+FILE* streamOf(LineKind kind, bool quiet) {
+    if (kind == LineKind::notice) return stderr;
+    if (kind == LineKind::progress) return quiet ? nullptr : stdout;
+    return quiet ? stderr : stdout;
+}
+
+} // namespace
+
+void addProgress(Report& report, const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    add(report, LineKind::progress, format, arguments);
+    va_end(arguments);
+}
+
+void addProblem(Report& report, const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    add(report, LineKind::problem, format, arguments);
+    va_end(arguments);
+}
+
+void addNotice(Report& report, const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    add(report, LineKind::notice, format, arguments);
+    va_end(arguments);
+}
+
+void printReport(Report& report, bool quiet) {
+    for (const ReportLine& line : report.lines)
+        if (FILE* stream = streamOf(line.kind, quiet)) fputs(line.text.c_str(), stream);
+    report.lines.clear();
+}
+
+std::string reportText(const Report& report) {
+    std::string text;
+    for (const ReportLine& line : report.lines)
+        if (line.kind != LineKind::notice) text += line.text;
+    return text;
+}

@@ -1,0 +1,93 @@
+// The scene: the model drawn, the camera it is seen from and the playback of its animation, as one
+// value that the window, a picture and a clip each own; its framing, and the render of a frame.
+#pragma once
+
+#include "../draw/draw.h"
+
+// The built-in view's lengths, which a framing scales: the camera 25.5 units from the model's
+// origin, a 45-degree field of view, the near and far planes at 1 and 2000.
+constexpr float kCameraDistance = 25.5f;
+constexpr double kFieldOfView = 45.0, kNearPlane = 1.0, kFarPlane = 2000.0;
+
+// The view fitted to a model: its centre is moved to the origin, and every length of the built-in
+// view (the camera distance, the near and far planes, the light's place, a pixel of zoom drag) is
+// scaled by `scale`. The built-in view is scale 1 about the origin.
+struct Framing {
+    Vector3 centre;
+    float scale;
+};
+
+// The turn and the distance the model is seen at, and its framing.
+struct Camera {
+    float yawDeg = 0;
+    float pitchDeg = 0;
+    float zoomZ = -kCameraDistance;
+    Framing framing{{0, 0, 0}, 1};
+};
+
+// The animation's pose: the frame drawn, whether it plays, and the toolkit's time in milliseconds
+// at the last frame drawn (-1 before the first, or after a pause).
+struct Playback {
+    float frame = 1;
+    bool playing = true;
+    int clockMs = -1;
+};
+
+// The model in the GL (its moving part empty for a model without moving joints, and always for
+// the built-in "enterprise.txt"), and how it is seen.
+struct Scene {
+    DrawnModel model;
+    Camera camera;
+    Playback playback;
+};
+
+// The view a scene starts in: turned as a left drag turns it, and posed at `frame` (0 for none
+// asked: frame 1, playing).
+struct StartView {
+    float yawDeg = 0;
+    float pitchDeg = 0;
+    float frame = 0;
+};
+
+// The model a scene shows: a file handed over, read whole and framed, or the built-in model, read
+// the built-in way in the built-in view; with or without its colour maps, and for a picture with
+// the view fitted to it at the start view's turn and pose.
+struct ShowRequest {
+    const char* path;
+    bool builtIn = false;
+    bool colourMaps = true;
+    bool fit = false;
+    StartView view{};
+};
+
+// The GL state every frame is drawn in, as at start-up, whatever was drawn before.
+void initGlState();
+// The model shown: read, framed and made into GL objects in the current context, the one before
+// released first; the camera keeps its turn, the framing and the playback start afresh. What the
+// load met goes into the report.
+LoadStatus showModel(Scene& scene, const ShowRequest& request, Report& report);
+// The model's display lists, textures and moving part freed; safe with nothing shown, and twice.
+void releaseShownModel(Scene& scene);
+
+// The view turned and the pose set as the start view asks.
+void startView(Scene& scene, const StartView& view);
+// The pose alone: frame 1 playing, or paused at a frame asked for.
+void startPose(Scene& scene, float frame);
+
+Framing frameModel(const ModelExtent& extent);
+// The framing of the view fitted in the load, or the model's own when it could not be fitted.
+Framing fittedFraming(const DrawnModel& drawn);
+
+// One frame into the current GL context's back buffer; the window swaps after it.
+void renderFrame(Scene& scene);
+// The viewport and the projection of a surface of the given size, for the scene's framing.
+void setProjection(const Scene& scene, int width, int height);
+
+// Whether the model has an animation to play: moving joints and two frames or more. Without
+// frames the pose stays at frame 1, no clock runs and the space bar does nothing.
+bool animationPlays(const Scene& scene);
+// The rate the animation plays at, in frames a second: the file's own, or 24 for a text file.
+double animationRate(const Scene& scene);
+// Moves the animation on by the time since the last frame drawn, at the file's rate, from frame 1
+// to the last and round again.
+void advanceAnimation(Scene& scene, int elapsedMs);

@@ -1,0 +1,47 @@
+// The model a scene shows: read, framed and made into GL objects, and released again.
+#include "scene.h"
+
+namespace {
+
+// 3 % of the side on each side of the extent.
+constexpr double kFittedFill = 1 - 2 * 0.03;
+
+// A model handed over is read whole and framed; with fit, the view is fitted at the start
+// view's own turn and pose.
+ModelLoad loadFor(const ShowRequest& request) {
+    ModelLoad load = request.builtIn ? builtInLoad() : wholeLoad();
+    load.colourMaps = request.colourMaps;
+    load.fit = request.fit;
+    const StartView& view = request.view;
+    float frame = view.frame > 0 ? view.frame : Playback{}.frame;
+    load.view = FitView{view.yawDeg,  view.pitchDeg, frame,
+                        kFieldOfView, kFittedFill,   kNearPlane / kCameraDistance};
+    return load;
+}
+
+// A model handed over is framed on its own, or fitted to a picture's view when it asks for that:
+// its centre and scale, and the camera distance with them. The built-in one keeps the built-in
+// view, unless it too is fitted.
+void frameShown(Scene& scene, const ShowRequest& request) {
+    Camera& camera = scene.camera;
+    camera.framing = Camera{}.framing;
+    if (request.fit)
+        camera.framing = fittedFraming(scene.model);
+    else if (!request.builtIn)
+        camera.framing = frameModel(scene.model.extent);
+    camera.zoomZ = Camera{}.zoomZ * camera.framing.scale;
+}
+
+} // namespace
+
+LoadStatus showModel(Scene& scene, const ShowRequest& request, Report& report) {
+    releaseShownModel(scene);
+    scene.playback = Playback{};
+    LoadStatus status = buildModelList(scene.model, request.path, loadFor(request), report);
+    if (status == LoadStatus::loaded) frameShown(scene, request);
+    return status;
+}
+
+void releaseShownModel(Scene& scene) {
+    releaseDrawnModel(scene.model);
+}

@@ -1,0 +1,56 @@
+// The window: the toolkit's double-buffered window on the models the command line names, its
+// handlers and its walk through the models. The handlers' steps are plain functions of the
+// window's state, so that they can be driven without the toolkit.
+#pragma once
+
+#include "../cli/cli.h"
+#include "../scene/scene.h"
+
+#include <string>
+
+// A drag under way: 0 none, 1 rotating (left button), 2 zooming (right button), and the pointer
+// at the press or the last step, in window pixels.
+struct Drag {
+    int mode = 0;
+    int lastX = 0;
+    int lastY = 0;
+};
+
+// Everything the window's handlers work on: the command line, the scene shown, the drag, whether
+// texturing is on, the side w restores, and which of the command line's models is shown.
+struct Window {
+    const Options* options = nullptr;
+    const char* programName = "brontavel";
+    Scene scene;
+    Drag drag;
+    bool texturing = true;
+    int side = 250;
+    size_t shown = 0;
+};
+
+// The window opened and its loop run, on the built-in model or the command line's; the status the
+// run ends with when it cannot start. The loop never returns: Escape ends the process.
+int runWindow(char* programName, const Options& options);
+
+// The handlers' steps. Releasing either button ends any drag, whichever button started it; a drag
+// turns one degree, or moves one unit of the view's scale nearer, per pixel, and says whether the
+// view moved; the idle spin turns a tenth of a degree.
+void pressButton(Drag& drag, int button, int state, int x, int y);
+bool dragTo(Drag& drag, Camera& camera, int x, int y);
+void spin(Camera& camera);
+// A key's own change of the window's state, and what the toolkit must then do.
+enum class KeyAction { none, quit, fullScreen, restoreSize };
+KeyAction pressKey(Window& window, unsigned char key);
+
+// The window's title for the model at index of the list: "Brontavel - NAME", with "(3/17)"
+// after it when the list holds several; "Brontavel" for the built-in view.
+std::string windowTitle(const Options& options, size_t index);
+
+// The walk through the command line's models: the first that can be shown from `start` on, in
+// `direction` (1 on, -1 back), round from the last to the first; each model's lines said as it is
+// read. `none` when no model can be shown, `usageError` (its line in `usage`) when the one model
+// lacks what the command line asks of it.
+enum class Walk { shown, none, usageError };
+Walk showFrom(Window& window, size_t start, int direction, std::string& usage);
+// The next model of the walk (direction 1) or the one before (-1).
+Walk stepModels(Window& window, int direction, std::string& usage);
