@@ -2,10 +2,9 @@
 // list, against the display-list frame of the same model unposed; on the largest animated real
 // model (the bat, when ../shared is there) and on the starship of 100k triangles on 20 joints.
 // The allocations made while frames are drawn are counted through the C library's allocator.
-#include "../viewer/viewer.h"
+#include "../scene/scene.h"
 #include "bench.h"
 
-#include <GL/glut.h>
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -44,15 +43,21 @@ const AnimatedModel kModels[] = {
     {std::string(BRONTAVEL_FIXTURES "/ms3d/scorched-bat"), "bat.txt"},
 };
 
-// The viewer's start-up on the named model, framed, as `brontavel MODEL` does it.
-bool showAnimated(benchmark::State& state, const AnimatedModel& model) {
+// The viewer's start-up on the named model, framed, as `brontavel MODEL` does it: the scene's
+// view as a new window's, its GL state, the model shown and the projection of a 250-pixel side.
+bool showAnimated(benchmark::State& state, Scene& scene, const AnimatedModel& model) {
     if (chdir(model.folder.c_str()) != 0) {
         state.SkipWithError(("no " + model.folder).c_str());
         return false;
     }
-    viewState = ViewState{};
-    initRenderState(model.file.c_str());
-    onReshape(250, 250);
+    scene.camera = Camera{};
+    initGlState();
+    Report report;
+    if (showModel(scene, ShowRequest{model.file.c_str()}, report) != LoadStatus::loaded) {
+        state.SkipWithError(reportText(report).c_str());
+        return false;
+    }
+    setProjection(scene, 250, 250);
     state.SetLabel(model.file);
     return true;
 }
@@ -71,46 +76,59 @@ template <typename Work> void eachFrame(benchmark::State& state, Work work) {
 }
 
 void BM_PosedFrame(benchmark::State& state) {
-    if (!showAnimated(state, kModels[state.range(0)])) return;
-    eachFrame(state, [](float frame) {
-        viewState.frame = frame;
-        renderFrame();
+    Scene scene;
+    if (!showAnimated(state, scene, kModels[state.range(0)])) return;
+    eachFrame(state, [&scene](float frame) {
+        scene.playback.frame = frame;
+        renderFrame(scene);
         glFinish();
     });
-    state.counters["moving_meshes"] = animation.meshCount;
+    state.counters["moving_meshes"] = scene.model.animation.meshCount;
+    releaseShownModel(scene);
 }
 
 // The posing alone, without drawing: the viewer's own work, which allocates nothing.
 void BM_Pose(benchmark::State& state) {
-    if (!showAnimated(state, kModels[state.range(0)])) return;
-    eachFrame(state, [](float frame) { poseAnimation(animation, frame); });
+    Scene scene;
+    if (!showAnimated(state, scene, kModels[state.range(0)])) return;
+    eachFrame(state, [&scene](float frame) { poseAnimation(scene.model.animation, frame); });
+    releaseShownModel(scene);
 }
 
 // The same model, framed the same, wholly in its display list: the joints not read.
 void BM_UnposedFrame(benchmark::State& state) {
-    if (!showAnimated(state, kModels[state.range(0)])) return;
-    releaseDrawnModel(drawnModel);
-    buildModelList(drawnModel, kModels[state.range(0)].file.c_str(), false);
-    viewState.modelList = drawnModel.list;
-    eachFrame(state, [](float) {
-        renderFrame();
+    Scene scene;
+    if (!showAnimated(state, scene, kModels[state.range(0)])) return;
+    releaseShownModel(scene);
+    Report report;
+    buildModelList(scene.model, kModels[state.range(0)].file.c_str(), builtInLoad(), report);
+    eachFrame(state, [&scene](float) {
+        renderFrame(scene);
         glFinish();
     });
+    releaseShownModel(scene);
 }
 
 // The framing over the whole animation alone, every whole frame posed once, on the model shown
 // (its still meshes, which need no posing, left out); and the whole start-up that includes it.
 void BM_ExtentOverAnimation(benchmark::State& state) {
-    if (!showAnimated(state, kModels[state.range(0)])) return;
+    Scene scene;
+    if (!showAnimated(state, scene, kModels[state.range(0)])) return;
+    DrawnModel& drawn = scene.model;
     Model stillMeshes{};
     for (auto _ : state)
-        benchmark::DoNotOptimize(extentOverAnimation(stillMeshes, animation, drawnModel.extent));
-    state.counters["frames"] = animation.frameCount;
+        benchmark::DoNotOptimize(extentOverAnimation(stillMeshes, drawn.animation, drawn.extent));
+    state.counters["frames"] = drawn.animation.frameCount;
+    releaseShownModel(scene);
 }
 
+// Each start-up after the first replaces the model the one before showed, as the viewer's own
+// showModel does.
 void BM_AnimatedStartup(benchmark::State& state) {
+    Scene scene;
     for (auto _ : state)
-        if (!showAnimated(state, kModels[state.range(0)])) return;
+        if (!showAnimated(state, scene, kModels[state.range(0)])) break;
+    releaseShownModel(scene);
 }
 
 void overAnimatedModels(benchmark::internal::Benchmark* b) {

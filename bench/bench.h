@@ -17,8 +17,10 @@ std::string modelFolder(int triangles);
 // Enters the model's folder, as the viewer runs in it, and returns the model file's name.
 const char* enterModelFolder(int triangles);
 
-// The model read as buildModelList reads it (normals included), not yet compiled.
-Model readModelFile(const char* path);
+// The model read as buildModelList reads the built-in one (normals included, colour maps made
+// textures), not yet compiled; what the read says is dropped, unless it fails, which ends the
+// run with its problem.
+Model readModelFile(const char* path, const ReadOptions& read = builtInRead(loadColourMapTexture));
 
 // Bytes of the model's arrays while it is in memory.
 double recordBytes(const Model& model);

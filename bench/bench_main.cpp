@@ -1,13 +1,12 @@
-// The benchmarks run under a real GL context: one freeglut window, as the viewer opens.
+// The benchmarks run under a real GL context of the window's size, made offscreen as the pictures
+// make theirs, so that they need no X server. Its pbuffer is single-buffered: a frame is finished
+// with glFinish, where the window swaps.
+#include "../output/output.h"
 #include "bench.h"
 
-#include <GL/glut.h>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
-#include <ext/stdio_filebuf.h>
-#include <fcntl.h>
-#include <iostream>
 #include <unistd.h>
 
 std::string modelFolder(int triangles) {
@@ -22,10 +21,13 @@ const char* enterModelFolder(int triangles) {
     return "enterprise.txt";
 }
 
-Model readModelFile(const char* path) {
+Model readModelFile(const char* path, const ReadOptions& read) {
     Model model{};
-    if (loadModelFile(path, ReadOptions{false, loadColourMapTexture}, model) != LoadStatus::loaded)
+    Report report;
+    if (loadModelFile(path, read, model, report) != LoadStatus::loaded) {
+        printReport(report, true);
         exit(1);
+    }
     return model;
 }
 
@@ -46,22 +48,13 @@ void overModelSizes(benchmark::internal::Benchmark* b) {
 }
 
 int main(int argc, char** argv) {
-    int toolkitArgc = 1;
-    glutInit(&toolkitArgc, argv);
-    glutInitDisplayMode(GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowSize(250, 250);
-    glutCreateWindow("Brontavel");
-    // The viewer's console lines are part of its work, but not of what is measured here: its
-    // standard output goes to /dev/null, the report to the original one.
-    fflush(stdout);
-    int report = dup(STDOUT_FILENO), devNull = open("/dev/null", O_WRONLY);
-    dup2(devNull, STDOUT_FILENO);
-    __gnu_cxx::stdio_filebuf<char> reportBuffer(report, std::ios::out);
-    std::streambuf* console = std::cout.rdbuf(&reportBuffer);
+    OffscreenContext context(250, 250);
+    if (!context.made()) {
+        fputs(context.problem.c_str(), stderr);
+        return 1;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::cout.flush();
-    std::cout.rdbuf(console);
     return 0;
 }

@@ -2,7 +2,7 @@
 // reading alone, and the start-up to the first frame (the load, its textures and list, framing,
 // one frame and glFinish). On the starship at the most triangles a binary file holds (its counts
 // are 16-bit) and at the sample's size.
-#include "../viewer/viewer.h"
+#include "../scene/scene.h"
 #include "bench.h"
 
 #include <benchmark/benchmark.h>
@@ -23,15 +23,19 @@ bool enterBinaryFolder(benchmark::State& state) {
 
 void readOnce(const char* path) {
     Model model{};
-    loadModelFile(path, ReadOptions{true, loadColourMapTexture}, model);
-    freeModelData(model);
+    Report report;
+    loadModelFile(path, wholeRead(loadColourMapTexture), model, report);
+    freeModelData(model, report);
 }
 
-void firstFrame(const char* path) {
-    viewState = ViewState{};
-    initRenderState(path);
-    onReshape(250, 250);
-    drawFrame();
+// The window's start-up on the named model, framed, to its first frame finished, in a scene as
+// new as the window's.
+void firstFrame(Scene& scene, const char* path) {
+    initGlState();
+    Report report;
+    showModel(scene, ShowRequest{path}, report);
+    setProjection(scene, 250, 250);
+    renderFrame(scene);
     glFinish();
 }
 
@@ -44,9 +48,10 @@ template <const char* path> void BM_Read(benchmark::State& state) {
 template <const char* path> void BM_FirstFrame(benchmark::State& state) {
     if (!enterBinaryFolder(state)) return;
     for (auto _ : state) {
-        firstFrame(path);
+        Scene scene;
+        firstFrame(scene, path);
         state.PauseTiming();
-        glDeleteLists(viewState.modelList, 1);
+        releaseShownModel(scene);
         state.ResumeTiming();
     }
 }

@@ -1,29 +1,37 @@
 // One frame: the model's display list, beside the same triangles drawn from one vertex buffer
 // with glDrawArrays, the GL's fastest path here, under the same state, view and textures.
 #define GL_GLEXT_PROTOTYPES
-#include "../viewer/viewer.h"
+#include "../scene/scene.h"
 #include "bench.h"
 
-#include <GL/glut.h>
 #include <benchmark/benchmark.h>
 #include <vector>
 
 namespace {
 
-// The viewer's state and view, on the model of the given size.
-void showModel(int triangles) {
-    enterModelFolder(triangles);
-    viewState = ViewState{};
-    initRenderState();
-    onReshape(250, 250);
+// The window's start-up on the built-in model of the given size: its GL state, the model in the
+// built-in view, the projection of a 250-pixel side.
+bool showBuiltIn(benchmark::State& state, Scene& scene, int triangles) {
+    ShowRequest request{enterModelFolder(triangles)};
+    request.builtIn = true;
+    initGlState();
+    Report report;
+    if (showModel(scene, request, report) != LoadStatus::loaded) {
+        state.SkipWithError(reportText(report).c_str());
+        return false;
+    }
+    setProjection(scene, 250, 250);
+    return true;
 }
 
 void BM_FrameList(benchmark::State& state) {
-    showModel(int(state.range(0)));
+    Scene scene;
+    if (!showBuiltIn(state, scene, int(state.range(0)))) return;
     for (auto _ : state) {
-        drawFrame();
+        renderFrame(scene);
         glFinish();
     }
+    releaseShownModel(scene);
 }
 
 struct Corner {
@@ -38,11 +46,16 @@ struct MeshRange {
 };
 
 void BM_FrameVertexBuffer(benchmark::State& state) {
-    showModel(int(state.range(0)));
-    glDeleteLists(viewState.modelList, 1);
+    Scene scene;
+    if (!showBuiltIn(state, scene, int(state.range(0)))) return;
+    glDeleteLists(scene.model.list, 1);
+    scene.model.list = 0;
     Model model = readModelFile("enterprise.txt");
     std::vector<Corner> corners;
     std::vector<MeshRange> ranges;
+    std::vector<GLuint> textures;
+    for (unsigned m = 0; m < model.materialCount; ++m)
+        if (model.materials[m].textureId != 0) textures.push_back(model.materials[m].textureId);
     for (unsigned i = 0; i < model.meshCount; ++i) {
         const Mesh& mesh = model.meshes[i];
         const Material& material = model.materials[mesh.materialIndex];
@@ -58,7 +71,8 @@ void BM_FrameVertexBuffer(benchmark::State& state) {
                                    mesh.vertexNormals[k].z, mesh.vertices[k].x, mesh.vertices[k].y,
                                    mesh.vertices[k].z});
     }
-    freeModelData(model);
+    Report report;
+    freeModelData(model, report);
     GLuint buffer = 0;
     glGenBuffers(1, &buffer);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
@@ -66,13 +80,14 @@ void BM_FrameVertexBuffer(benchmark::State& state) {
                  GL_STATIC_DRAW);
     glInterleavedArrays(GL_T2F_N3F_V3F, 0, nullptr);
     const GLfloat lightPosition[4] = {20, 10, 0, 1};
+    const Camera& camera = scene.camera;
     for (auto _ : state) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glLightfv(GL_LIGHT0, GL_POSITION, lightPosition);
         glPushMatrix();
-        glTranslatef(0, 0, viewState.zoomZ);
-        glRotatef(viewState.pitchDeg, 1, 0, 0);
-        glRotatef(viewState.yawDeg, 0, 1, 0);
+        glTranslatef(0, 0, camera.zoomZ);
+        glRotatef(camera.pitchDeg, 1, 0, 0);
+        glRotatef(camera.yawDeg, 0, 1, 0);
         for (const MeshRange& range : ranges) {
             glBindTexture(GL_TEXTURE_2D, range.texture);
             glColor3fv(range.diffuse);
@@ -80,7 +95,6 @@ void BM_FrameVertexBuffer(benchmark::State& state) {
             glDrawArrays(GL_TRIANGLES, range.first, range.count);
         }
         glPopMatrix();
-        glutSwapBuffers();
         glFinish();
     }
     glDisableClientState(GL_VERTEX_ARRAY);
@@ -88,6 +102,9 @@ void BM_FrameVertexBuffer(benchmark::State& state) {
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glDeleteBuffers(1, &buffer);
+    // The records' colour maps were made textures of their own, beside the scene's.
+    if (!textures.empty()) glDeleteTextures(GLsizei(textures.size()), textures.data());
+    releaseShownModel(scene);
 }
 
 } // namespace

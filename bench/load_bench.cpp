@@ -1,18 +1,30 @@
-// Loading: the whole buildModelList beside the reading floor, and its phases one by one.
+// Loading: the whole buildModelList beside the reading floor, and its phases one by one. Each load
+// and release is given a report of its own, dropped unread: what it says is made as part of the
+// work, as the viewer makes it, but printing it is not.
 #include "bench.h"
 
 #include "../model/normals.h"
-#include "../model/text/simple_scan.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void BM_BuildModelList(benchmark::State& state) {
+// The built-in model's read, with or without the fast scan of number lines: without it, every
+// number line goes to sscanf, as the plain reader does.
+ReadOptions builtInScan(bool fastScan) {
+    ReadOptions read = builtInRead(loadColourMapTexture);
+    read.fastScan = fastScan;
+    return read;
+}
+
+template <bool fastScan> void BM_BuildModelList(benchmark::State& state) {
     const char* path = enterModelFolder(int(state.range(0)));
+    ModelLoad load = builtInLoad();
+    load.read.fastScan = fastScan;
     for (auto _ : state) {
         DrawnModel drawn;
-        buildModelList(drawn, path, false);
+        Report report;
+        buildModelList(drawn, path, load, report);
         state.PauseTiming();
         releaseDrawnModel(drawn);
         state.ResumeTiming();
@@ -26,17 +38,24 @@ void BM_ReadingFloor(benchmark::State& state) {
 }
 
 // Reading includes each mesh's normals, as the reader runs them; BM_Normals alone tells them apart.
-void BM_ReadModel(benchmark::State& state) {
+template <bool fastScan> void BM_ReadModel(benchmark::State& state) {
     const char* path = enterModelFolder(int(state.range(0)));
+    ReadOptions read = builtInScan(fastScan);
     double bytes = 0;
     for (auto _ : state) {
-        Model model = readModelFile(path);
+        Model model = readModelFile(path, read);
         state.PauseTiming();
         bytes = recordBytes(model);
-        freeModelData(model);
+        Report report;
+        freeModelData(model, report);
         state.ResumeTiming();
     }
     state.counters["records_MB"] = bytes / 1e6;
+}
+
+void releaseModel(Model& model) {
+    Report report;
+    freeModelData(model, report);
 }
 
 void BM_Normals(benchmark::State& state) {
@@ -46,7 +65,7 @@ void BM_Normals(benchmark::State& state) {
             computeFaceNormals(model, i);
             computeVertexNormals(model, i);
         }
-    freeModelData(model);
+    releaseModel(model);
 }
 
 // The pass that frames a model named on the command line, beside the load it is added to.
@@ -54,19 +73,20 @@ void BM_Extent(benchmark::State& state) {
     Model model = readModelFile(enterModelFolder(int(state.range(0))));
     for (auto _ : state)
         benchmark::DoNotOptimize(computeExtent(model));
-    freeModelData(model);
+    releaseModel(model);
 }
 
 void BM_CompileList(benchmark::State& state) {
     Model model = readModelFile(enterModelFolder(int(state.range(0))));
     for (auto _ : state) {
         GLuint list = 0;
-        compileModelList(model, list);
+        Report report;
+        compileModelList(model, list, report);
         state.PauseTiming();
         glDeleteLists(list, 1);
         state.ResumeTiming();
     }
-    freeModelData(model);
+    releaseModel(model);
 }
 
 void BM_Release(benchmark::State& state) {
@@ -74,27 +94,20 @@ void BM_Release(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Model model = readModelFile(path);
+        Report report;
         state.ResumeTiming();
-        freeModelData(model);
+        freeModelData(model, report);
     }
-}
-
-// The plain reader beside the fast one: the same loads with every number line sent to sscanf.
-template <void (*measure)(benchmark::State&)> void withoutFastPath(benchmark::State& state) {
-    fastPathEnabled = false;
-    measure(state);
-    fastPathEnabled = true;
 }
 
 } // namespace
 
-BENCHMARK(BM_BuildModelList)->Apply(overModelSizes);
+BENCHMARK(BM_BuildModelList<true>)->Name("BM_BuildModelList")->Apply(overModelSizes);
 BENCHMARK(BM_ReadingFloor)->Apply(overModelSizes);
-BENCHMARK(BM_ReadModel)->Apply(overModelSizes);
-BENCHMARK(withoutFastPath<BM_BuildModelList>)
-    ->Name("BM_SscanfBuildModelList")
-    ->Apply(overModelSizes);
-BENCHMARK(withoutFastPath<BM_ReadModel>)->Name("BM_SscanfReadModel")->Apply(overModelSizes);
+BENCHMARK(BM_ReadModel<true>)->Name("BM_ReadModel")->Apply(overModelSizes);
+// The plain reader beside the fast one: the same loads with every number line sent to sscanf.
+BENCHMARK(BM_BuildModelList<false>)->Name("BM_SscanfBuildModelList")->Apply(overModelSizes);
+BENCHMARK(BM_ReadModel<false>)->Name("BM_SscanfReadModel")->Apply(overModelSizes);
 BENCHMARK(BM_Normals)->Apply(overModelSizes);
 BENCHMARK(BM_Extent)->Apply(overModelSizes);
 BENCHMARK(BM_CompileList)->Apply(overModelSizes);

@@ -3,7 +3,7 @@
 //   model_obj MODEL OUT.obj        writes OUT.obj and OUT.mtl; the colour maps stay where they are
 // The model is read by the viewer's own reader, without loading its colour maps, so no GL is
 // needed; the normals written are the viewer's.
-#include "../model/load.h"
+#include "../model/load/load.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -69,9 +69,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string model = argv[1], obj = argv[2];
-    if (!freopen("/dev/null", "w", stdout)) return 1;
     Model records{};
-    if (loadModelFile(model.c_str(), ReadOptions{false, nullptr}, records) != LoadStatus::loaded) {
+    Report report;
+    if (loadModelFile(model.c_str(), builtInRead(), records, report) != LoadStatus::loaded) {
+        printReport(report, true);
         fprintf(stderr, "%s: cannot be read\n", model.c_str());
         return 1;
     }
@@ -82,6 +83,6 @@ int main(int argc, char** argv) {
     writeMeshes(out, records);
     fclose(out);
     writeMaterials(mtl, folder, records);
-    freeModelData(records);
+    freeModelData(records, report);
     return 0;
 }

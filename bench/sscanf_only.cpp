@@ -2,8 +2,6 @@
 // the viewer with the plain reader, whose start-up is timed beside the real one.
 #include "../model/text/simple_scan.h"
 
-bool fastPathEnabled = false;
-
 bool scanSimpleLine(const char*, const char*, int*, float*) {
     return false;
 }
