@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 #include <utility>
 
 namespace {
@@ -20,6 +21,7 @@ constexpr char kRleDepth[] = "Unsupported compressed RGB format";
 constexpr char kImageType[] = "Unsupported image type";
 constexpr char kImageSize[] = "Bad image size";
 constexpr char kOutOfMemory[] = "Out of memory";
+constexpr char kEmptyFile[] = "Empty image file";
 
 // A field the file does not supply keeps the value the record held.
 void readField(FILE* file, uint8_t& field) {
@@ -117,6 +119,12 @@ bool readRawPacket(int32_t& outOffset, int32_t count, TgaImage& image, FILE* fil
     return got == wanted;
 }
 
+// A file of no bytes is no image of any kind, however its header would read as zeros.
+bool isEmptyFile(FILE* file) {
+    struct stat status;
+    return fstat(fileno(file), &status) == 0 && status.st_size == 0;
+}
+
 const char* readTgaImage(FILE* file, TgaImage& image, unsigned flags) {
     readTgaHeader(file, image);
     const char* refusal = chooseFormat(image, flags);
@@ -144,8 +152,9 @@ int readTga(const char* path, TgaImage& image, unsigned flags) {
         reportTgaError(kFileNotFound, path, nullptr, image);
         return 0;
     }
-    const char* refusal =
-        isDecodedByStb(file) ? decodeWithStb(file, image) : readTgaImage(file, image, flags);
+    const char* refusal = isEmptyFile(file)      ? kEmptyFile
+                          : isDecodedByStb(file) ? decodeWithStb(file, image)
+                                                 : readTgaImage(file, image, flags);
     if (refusal) {
         reportTgaError(refusal, path, file, image);
         return 0;

@@ -250,7 +250,7 @@ TEST(TgaReader, RefusesWithItsMessageAndTheCheckerboard) {
         {"type 0", makeTga(0, 24, 2, 2, ""), 1, "Unsupported image type"},
         {"type 11", makeTga(11, 8, 2, 2, ""), 1, "Unsupported image type"},
         {"header cut short", makeTga(2, 24, 2, 2, "").substr(0, 2), 1, "Unsupported image type"},
-        {"empty file", "", 1, "Unsupported image type"},
+        {"empty file", "", 1, "Empty image file"},
         {"width 0", makeTga(2, 24, 0, 2, ""), 1, "Bad image size"},
         {"height above 32767", makeTga(2, 32, 2, 40000, ""), 1, "Bad image size"},
         {"65535 x 65535", makeTga(10, 32, 65535, 65535, ""), 1, "Bad image size"},
