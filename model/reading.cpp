@@ -9,7 +9,7 @@
 void reportIfNoTriangles(const Model& model, const char* path, Report& report) {
     for (unsigned i = 0; i < model.meshCount; ++i)
         if (model.meshes[i].triangleCount > 0) return;
-    addProblem(report, "Model file has no triangles: %s\n", path);
+    addDamage(report, "Model file has no triangles: %s\n", path);
 }
 
 void reportMeshTriangles(unsigned meshIndex, unsigned dropped, Report& report) {

@@ -4,7 +4,8 @@
 
 namespace {
 
-// The one model's picture, or its clip or numbered pictures.
+// The one model's picture, or its clip or numbered pictures; a model named that ends early or
+// holds no triangles is drawn as far as it goes, and fails the run.
 int drawOnlyModel(const Options& options) {
     Scene scene;
     Report report;
@@ -13,10 +14,11 @@ int drawOnlyModel(const Options& options) {
     bool drawn = outputKind(options) == OutputKind::picture
                      ? drawPicture(scene, options, model, options.output, report, usage)
                      : drawClip(scene, options, model, options.output, report, usage);
+    bool whole = !model || !report.damaged;
     printReport(report, quietConsole(options));
     releaseShownModel(scene);
     if (!usage.empty()) printUsageError(usage);
-    return !usage.empty() ? 2 : drawn ? 0 : 1;
+    return !usage.empty() ? 2 : drawn && whole ? 0 : 1;
 }
 
 } // namespace

@@ -45,9 +45,22 @@ void addNotice(Report& report, const char* format, ...) {
     va_end(arguments);
 }
 
-void printReport(Report& report, bool quiet) {
-    for (const ReportLine& line : report.lines)
-        if (FILE* stream = streamOf(line.kind, quiet)) fputs(line.text.c_str(), stream);
+void addDamage(Report& report, const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    add(report, LineKind::problem, format, arguments);
+    va_end(arguments);
+    report.damaged = true;
+}
+
+void printReport(Report& report, bool quiet, const std::string& owner) {
+    for (const ReportLine& line : report.lines) {
+        FILE* stream = streamOf(line.kind, quiet);
+        if (!stream) continue;
+        if (!owner.empty() && line.kind == LineKind::problem)
+            fprintf(stream, "%s: ", owner.c_str());
+        fputs(line.text.c_str(), stream);
+    }
     report.lines.clear();
 }
 

@@ -16,15 +16,21 @@ struct ReportLine {
     std::string text;
 };
 
+// `damaged` is set with the problem that says a model file ends early or holds no triangles: what
+// was read is still shown, and a run on a model the user named fails.
 struct Report {
     std::vector<ReportLine> lines;
+    bool damaged = false;
 };
 
 void addProgress(Report& report, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void addProblem(Report& report, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void addNotice(Report& report, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// A problem that leaves the model damaged.
+void addDamage(Report& report, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-// The lines printed in order, and taken out of the report.
-void printReport(Report& report, bool quiet);
+// The lines printed in order, and taken out of the report; each problem line begins with
+// "OWNER: " when an owner is given, so that among many models it says whose it is.
+void printReport(Report& report, bool quiet, const std::string& owner = "");
 // The lines as one text, as they are printed without quiet on standard output (notices apart).
 std::string reportText(const Report& report);

@@ -25,7 +25,7 @@ struct BinaryFile {
 
 // "Model file ends early", once; false, so that a section can end with it.
 inline bool reportEndsEarly(BinaryFile& file) {
-    if (!file.endReported) addProblem(file.report, "Model file ends early: %s\n", file.path);
+    if (!file.endReported) addDamage(file.report, "Model file ends early: %s\n", file.path);
     file.endReported = true;
     return false;
 }

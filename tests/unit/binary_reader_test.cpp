@@ -264,14 +264,18 @@ TEST(BinaryReader, AFileCutShortKeepsEachSectionsWholeRecords) {
     }
 }
 
-// Every prefix reads cleanly (the sanitizer build holds it to that), and never says more than
-// once that the file ends early.
+// Every prefix reads cleanly (the sanitizer build holds it to that), never says more than once
+// that the file ends early, and is damaged exactly when it says it ends early or holds no
+// triangles.
 TEST(BinaryReader, EveryPrefixReadsCleanly) {
     const std::string bytes = cutFile();
     for (size_t cut = 0; cut <= bytes.size(); ++cut) {
         ReadModel read(bytes.substr(0, cut));
         size_t first = read.console.find("ends early");
         ASSERT_EQ(read.console.find("ends early", first + 1), std::string::npos) << cut;
+        bool said = first != std::string::npos ||
+                    read.console.find("has no triangles") != std::string::npos;
+        ASSERT_EQ(read.damaged, said) << cut;
         ASSERT_LE(read.model.meshCount, 2u);
         ASSERT_LE(read.model.jointCount, 2u);
     }

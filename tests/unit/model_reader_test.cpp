@@ -470,7 +470,7 @@ TEST(ModelReader, AnEmptyColourMapNameMeansNoTexture) {
     EXPECT_EQ(read.model.materials[0].diffuse[2], 0.3f);
 }
 
-// A file that draws nothing says so once, after any early end.
+// A file that draws nothing says so once, after any early end, and is damaged.
 TEST(ModelReader, AModelWithoutTrianglesSaysSo) {
     const std::string noTriangles = "Model file has no triangles: test.txt\n";
     const std::string endsEarly = "Model file ends early: test.txt\n";
@@ -494,8 +494,11 @@ TEST(ModelReader, AModelWithoutTrianglesSaysSo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ReadModel(c.text).console, c.console);
+        ReadModel read(c.text);
+        EXPECT_EQ(read.console, c.console);
+        EXPECT_TRUE(read.damaged);
     }
+    EXPECT_FALSE(ReadModel(twoMeshText()).damaged);
     std::string console = ReadModel(random).console;
     EXPECT_EQ(console.substr(console.size() - noTriangles.size()), noTriangles);
     EXPECT_EQ(console.find(noTriangles), console.size() - noTriangles.size());

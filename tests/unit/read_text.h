@@ -15,10 +15,11 @@ inline ReadOptions readingAs(bool whole) {
 }
 
 // The records of `text` (or of a whole model's binary bytes) read as the file `path`, with what
-// the reader said; released when it goes.
+// the reader said, and whether it said the model is damaged; released when it goes.
 struct ReadText {
     Model model{};
     std::string console;
+    bool damaged = false;
     explicit ReadText(const std::string& text, bool whole = false, const char* path = "test.txt")
         : ReadText(text, readingAs(whole), path) {}
     ReadText(const std::string& text, const ReadOptions& options, const char* path = "test.txt") {
@@ -29,6 +30,7 @@ struct ReadText {
         Report report;
         readModelStream(stream, path, options, model, report);
         console = reportText(report);
+        damaged = report.damaged;
         fclose(stream);
     }
     ~ReadText() {
