@@ -33,11 +33,13 @@ class OffscreenContext {
 
 // A file written whole or not at all: opened under a hidden temporary name beside path, then
 // closed and renamed to path when `written` and every write went well, or removed. Whether the
-// file is in place; false from openWholeFile when no file can be made there.
+// file is in place; false from openWholeFile when no file can be made there. When it is not,
+// `error` holds the errno of the call that failed (ENOMEM when the writer itself gave up).
 struct WholeFile {
     std::string path;
     std::string temporary;
     FILE* out = nullptr;
+    int error = 0;
 };
 bool openWholeFile(WholeFile& file, const char* path);
 bool finishWholeFile(WholeFile& file, bool written);
@@ -45,8 +47,9 @@ bool finishWholeFile(WholeFile& file, bool written);
 // Where the frames drawn go: one picture, a numbered picture of each (the run of '#' in the path
 // replaced by the frame's number), or an animated WebP of them all. Each frame is read from the GL
 // as soon as it is drawn and written or encoded at once. What cannot be written is said in the
-// report: "Cannot write picture: PATH" for each picture, "Cannot write clip: PATH" once for a
-// clip; a picture with nothing drawn in it is written and said to be empty.
+// report: "Cannot write picture: PATH: REASON" for each picture, "Cannot write clip: PATH: REASON"
+// once for a clip, REASON the system's; a picture with nothing drawn in it is written and said to
+// be empty.
 enum class SinkKind { picture, numberedPictures, clip };
 struct FrameSink {
     SinkKind kind;

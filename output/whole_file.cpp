@@ -2,6 +2,7 @@
 // renamed to the path only once every byte is written, so a reader never sees half of it.
 #include "output.h"
 
+#include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,9 +29,13 @@ bool openWholeFile(WholeFile& file, const char* path) {
     file.path = path;
     file.temporary = temporaryPattern(path);
     int fd = mkstemp(&file.temporary[0]);
+    file.error = fd < 0 ? errno : 0;
     file.out = fd < 0 ? nullptr : fdopen(fd, "wb");
+    if (fd >= 0 && !file.out) file.error = errno;
     if (file.out) {
         givePlainPermissions(fd);
+        // The stream's errors are known by errno alone: none before its first write.
+        errno = 0;
     } else if (fd >= 0) {
         close(fd);
         unlink(file.temporary.c_str());
@@ -38,12 +43,16 @@ bool openWholeFile(WholeFile& file, const char* path) {
     return file.out != nullptr;
 }
 
+// The first failure is the one said: a write the stream kept (by the errno its write left), the
+// close that flushes the rest, the rename. A writer that gave up without a call failing ran out of
+// memory, which is all that stb_image_write and libwebp fail on once their settings are checked.
 bool finishWholeFile(WholeFile& file, bool written) {
     if (!file.out) return false;
-    written = !ferror(file.out) && written;
-    written = fclose(file.out) == 0 && written;
+    if (ferror(file.out)) file.error = errno ? errno : EIO;
+    if (fclose(file.out) != 0 && !file.error) file.error = errno;
     file.out = nullptr;
-    written = written && rename(file.temporary.c_str(), file.path.c_str()) == 0;
-    if (!written) unlink(file.temporary.c_str());
-    return written;
+    if (!written && !file.error) file.error = ENOMEM;
+    if (!file.error && rename(file.temporary.c_str(), file.path.c_str()) != 0) file.error = errno;
+    if (file.error) unlink(file.temporary.c_str());
+    return !file.error;
 }
