@@ -42,7 +42,7 @@ std::string playing(const Model& model) {
 }
 
 // A model's lines are its own problems, said before its line; --info's console is quiet.
-bool describe(const char* path, const ReadOptions& read) {
+bool describe(const char* path, const ReadOptions& read, const std::string& owner) {
     Model model{};
     unsigned missingMaps = 0;
     ReadOptions options = read;
@@ -50,7 +50,7 @@ bool describe(const char* path, const ReadOptions& read) {
     options.loaderContext = &missingMaps;
     Report report;
     LoadStatus status = loadModelFile(path, options, model, report);
-    printReport(report, true);
+    printReport(report, true, owner);
     if (status != LoadStatus::loaded) return false;
     std::string line =
         std::string(path) + ": " + kindOf(model) + ", " + contents(model) + ", " + playing(model);
@@ -63,9 +63,10 @@ bool describe(const char* path, const ReadOptions& read) {
 } // namespace
 
 int printInfo(const Options& options) {
-    if (options.models.empty()) return describe(kBuiltInModel, builtInRead()) ? 0 : 1;
+    if (options.models.empty()) return describe(kBuiltInModel, builtInRead(), "") ? 0 : 1;
     bool allRead = true;
-    for (const std::string& model : options.models)
-        allRead = describe(model.c_str(), wholeRead()) && allRead;
+    for (size_t i = 0; i < options.models.size(); ++i)
+        allRead =
+            describe(options.models[i].c_str(), wholeRead(), lineOwner(options, i)) && allRead;
     return allRead ? 0 : 1;
 }

@@ -14,7 +14,7 @@ bool findShowable(Options& options) {
     for (size_t i = 0; i < options.models.size(); ++i) {
         Report report;
         LoadStatus status = checkModelFile(options.models[i].c_str(), wholeRead(), report);
-        printReport(report, quiet);
+        printReport(report, quiet, lineOwner(options, i));
         if (status == LoadStatus::loaded) {
             options.firstModel = i;
             return true;
@@ -28,8 +28,9 @@ bool findShowable(Options& options) {
 // Pictures and --info find out what each model is as they read it, once; the window looks for its
 // first before a display is looked for.
 bool takeModels(Options& options, const std::vector<const char*>& named, int& status) {
-    ModelList list = listModels(named);
+    ModelList list = listModels(named, options.recursive);
     options.models = list.models;
+    options.foundThrough = list.foundThrough;
     std::string refused = checkModelCount(options);
     if (!refused.empty()) {
         printUsageError(refused);

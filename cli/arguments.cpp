@@ -144,7 +144,8 @@ bool takeFlag(CommandLine& line, const char* argument) {
     } flags[] = {
         {"--quiet", "-q", &options.quiet},          {"--info", nullptr, &options.info},
         {"--fit", nullptr, &options.fit},           {"--no-maps", nullptr, &options.noMaps},
-        {"--lossless", nullptr, &options.lossless}, {"--clip", nullptr, &options.clips}};
+        {"--lossless", nullptr, &options.lossless}, {"--clip", nullptr, &options.clips},
+        {"--recursive", "-r", &options.recursive}};
     for (const auto& flag : flags) {
         if (!isOption(argument, flag.name, flag.shortName)) continue;
         if (*flag.flag) refuse(line, kGivenTwice, flag.name);

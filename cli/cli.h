@@ -15,6 +15,9 @@ constexpr char kBuiltInModel[] = "enterprise.txt";
 // the window, and the view and pose to start in.
 struct Options {
     std::vector<std::string> models;
+    // The folder named on the command line each model was found through, "" for one named itself.
+    std::vector<std::string> foundThrough;
+    bool recursive = false; // -r: a folder stands for the model files in every folder below it too
     const char* output = nullptr;
     bool outputFolder = false; // --output names a folder: a picture per model goes into it
     size_t firstModel = 0;     // the window's first model that is a regular file
@@ -67,6 +70,12 @@ std::string checkModelCount(const Options& options);
 std::string numberedName(const char* path, unsigned number);
 // The part of a path after its last slash.
 const char* fileName(const char* path);
+// The model's path below the folder it was found through ("Bright/Tap Note.txt" for
+// "skins/Bright/Tap Note.txt" found through "skins/"), or its file name when it was named itself.
+std::string pathBelowFolder(const Options& options, size_t index);
+// Whose a model's problem lines are said to be: its path as given when the run holds several
+// models, "" when it holds one.
+std::string lineOwner(const Options& options, size_t index);
 
 // What the command line asks of a model that it may lack, known once the model is read: the line
 // that says so, "" when the model holds it. The frame --frame asks for (frame 1 is every

@@ -95,7 +95,8 @@ bool drawClip(Scene& scene, const Options& options, const char* model, const cha
     const char* name = model ? model : kBuiltInModel;
     ClipPlan plan;
     if (!showForOutput(scene, options, model, report, usage) ||
-        !planClip(scene, options, name, plan, report, usage) || !holdsPlan(plan, name, report))
+        !planClip(scene, options, name, plan, report, usage) || !holdsPlan(plan, name, report) ||
+        !makeOutputFolders(options, output, "clip", report))
         return false;
     setProjection(scene, options.pictureSide, options.pictureSide);
     return drawPlannedClip(scene, options, plan, output, report);

@@ -6,7 +6,9 @@
 bool drawPicture(Scene& scene, const Options& options, const char* model, const char* path,
                  Report& report, std::string& usage) {
     int side = options.pictureSide;
-    if (!showForOutput(scene, options, model, report, usage)) return false;
+    if (!showForOutput(scene, options, model, report, usage) ||
+        !makeOutputFolders(options, path, "picture", report))
+        return false;
     startView(scene, StartView{options.yawDeg, options.pitchDeg, options.frame});
     setProjection(scene, side, side);
     renderFrame(scene);

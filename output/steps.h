@@ -24,5 +24,12 @@ bool drawPicture(Scene& scene, const Options& options, const char* model, const 
                  Report& report, std::string& usage);
 bool drawClip(Scene& scene, const Options& options, const char* model, const char* output,
               Report& report, std::string& usage);
+// With --output DIR/, the folders above path made where they are missing; false, with "Cannot
+// write WHAT: PATH: REASON" said, when they cannot be.
+bool makeOutputFolders(const Options& options, const char* path, const char* written,
+                       Report& report);
+// The path in the --output folder each model of the run (the built-in one without any) is written
+// at, with the extension given (".png", ".webp").
+std::vector<std::string> batchOutputPaths(const Options& options, const char* extension);
 // Every model into the --output folder, in the context made for them; the run's status.
 int makePictures(const Options& options);

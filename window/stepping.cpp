@@ -11,9 +11,10 @@ Walk showListed(Window& window, size_t index, std::string& usage) {
     const Options& options = *window.options;
     const char* model = options.models[index].c_str();
     bool quiet = quietConsole(options);
+    std::string owner = lineOwner(options, index);
     Report report;
     if (showModel(window.scene, ShowRequest{model}, report) != LoadStatus::loaded) {
-        printReport(report, quiet);
+        printReport(report, quiet, owner);
         return Walk::none;
     }
     std::string lack = lackedStartFrame(options, model, window.scene.model.frameCount);
@@ -23,7 +24,7 @@ Walk showListed(Window& window, size_t index, std::string& usage) {
         return Walk::usageError;
     }
     if (!lack.empty()) addProblem(report, "%s\n", lack.c_str());
-    printReport(report, quiet);
+    printReport(report, quiet, owner);
     if (!lack.empty()) {
         releaseShownModel(window.scene);
         return Walk::none;

@@ -1,9 +1,10 @@
-// The window's title: the program, and the model shown among the command line's.
+// The window's title: the program, and the model shown among the command line's, by its path
+// below the folder it came from, as files that share a name are told apart by their folders.
 #include "window.h"
 
 std::string windowTitle(const Options& options, size_t index) {
     if (options.models.empty()) return "Brontavel";
-    std::string title = std::string("Brontavel - ") + fileName(options.models[index].c_str());
+    std::string title = std::string("Brontavel - ") + pathBelowFolder(options, index);
     size_t count = options.models.size();
     if (count > 1) title += " (" + std::to_string(index + 1) + "/" + std::to_string(count) + ")";
     return title;

@@ -42,8 +42,9 @@ void spin(Camera& camera);
 enum class KeyAction { none, quit, fullScreen, restoreSize };
 KeyAction pressKey(Window& window, unsigned char key);
 
-// The window's title for the model at index of the list: "Brontavel - NAME", with "(3/17)"
-// after it when the list holds several; "Brontavel" for the built-in view.
+// The window's title for the model at index of the list: "Brontavel - NAME" (NAME its path below
+// the folder it was found through, or its file name), with "(3/17)" after it when the list holds
+// several; "Brontavel" for the built-in view.
 std::string windowTitle(const Options& options, size_t index);
 
 // The walk through the command line's models: the first that can be shown from `start` on, in
