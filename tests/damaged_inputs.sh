@@ -2,7 +2,8 @@
 # Damaged input against the built viewer, as a table of cases: cut and corrupted models, odd files
 # in place of the model and its colour maps, and broken TGA files, each read as the built-in model
 # and as a named one. Every case must draw its picture and exit 0 (or exit with status 1 and no
-# picture for a missing model, or a named one that is no model), print its expected lines, give no
+# picture for a missing model, or a named one that is no model; or with status 1 and its picture
+# for a named one that ends early or has no triangles), print its expected lines, give no
 # sanitizer report, and finish within its time bound: a hang is a failure.
 #   damaged_inputs.sh BRONTAVEL MAKE_MODEL ASSETS
 set -euo pipefail
@@ -230,7 +231,8 @@ make_tga_cases() {
         pillar_case "tga-cut-$cut"
         truncate -s "$cut" "$case_dir/pillar.tga"
         # The type is byte 2 and the depth byte 16; the depth is checked before the size.
-        if [ "$cut" -lt 3 ]; then message="Unsupported image type"
+        if [ "$cut" = 0 ]; then message="Empty image file"
+        elif [ "$cut" -lt 3 ]; then message="Unsupported image type"
         elif [ "$cut" -lt 17 ]; then message="Unsupported RGB format"
         else message=""; fi
         if [ -n "$message" ]; then expect "$message - pillar.tga"; else expect "! - pillar.tga"; fi
@@ -311,6 +313,11 @@ run_one() {
     fi
     name="$(basename "$dir")${model:+ (named)}${output/#picture.png/}"
     start_case "$dir" "$output" ${model:+"$model"}
+    # A named model drawn as far as it goes fails the run when it said it is damaged.
+    if [ -n "$model" ] && [ "$expected" = 0 ] &&
+        grep -qxE "Model file (ends early|has no triangles): $model" "$dir/out"; then
+        expected="1 with a picture"
+    fi
     [ "$status" = "$expected" ] || {
         echo "FAIL $name: exit status $status, expected $expected"
         head -n 20 "$dir/err"
