@@ -45,8 +45,8 @@ int makePictures(const Options& options) {
     Scene scene;
     bool allDrawn = true;
     for (size_t i = 0; i < models.size(); ++i) {
-        showProgress(progress, i, models.size(), fileName(models[i].c_str()));
         const char* model = models[i].empty() ? nullptr : models[i].c_str();
+        showProgress(progress, i, models.size(), model ? pathBelowFolder(options, i) : "");
         std::string usage;
         Report report;
         bool drawn = options.clips
