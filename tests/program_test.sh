@@ -200,7 +200,9 @@ expect_batch_as_separate_runs() {
     for i in "${!list[@]}"; do
         # shellcheck disable=SC2086
         status=$(run_in "$folder" -o "$work/single.$extension" $options "${list[$i]}")
-        cat "$work/out" >>"$work/separate.console"
+        # Among many, each problem line of a model begins with its path.
+        awk -v owner="${list[$i]}: " '/^(Got Indices for mesh [0-9]+|freed mesh [0-9]+|)$/ { print; next }
+            { print owner $0 }' "$work/out" >>"$work/separate.console"
         [ "${names[$i]}" = - ] && { [ "$status" = 1 ] || fail "${list[$i]}: status $status"; continue; }
         [ "$status" = 0 ] || fail "${list[$i]}: status $status"
         mv "$work/single.$extension" "$work/${names[$i]}.$extension"
@@ -398,9 +400,10 @@ arguments)
     mkdir "$work/folder.txt"
     [ "$(run_status ../folder.txt)" = 1 ] || fail "a folder: status"
     [ "$(cat "$work/out")" = "No model files in folder: ../folder.txt" ] || fail "a folder"
-    # Several models, none of them there: each is said, before any window or display.
+    # Several models, none of them there: each is said, by its path, before any window or display.
     [ "$(run_status one.txt two.txt)" = 1 ] || fail "two missing models: status"
-    diff <(printf 'File Not Found : one.txt\nFile Not Found : two.txt\n') "$work/out" || fail "two missing models"
+    diff <(printf 'one.txt: File Not Found : one.txt\ntwo.txt: File Not Found : two.txt\n') "$work/out" ||
+        fail "two missing models"
     # The start view's angles are checked before any window or display is looked for.
     for wrong in "-x" "--texture=off" "--yaw abc" "--pitch 1 --pitch 2"; do
         # shellcheck disable=SC2086
@@ -413,7 +416,7 @@ arguments)
         [ -s "$work/err" ] && fail "$help: wrote to standard error"
     done
     [ "$(run_status --version)" = 0 ] || fail "--version: status"
-    [ "$(cat "$work/out")" = "brontavel 0.1" ] || fail "--version: $(cat "$work/out")"
+    grep -qxE 'brontavel 0\.1\.[0-9]+' "$work/out" || fail "--version: $(cat "$work/out")"
     ;;
 real-models)
     [ -d "$fixtures/ms3d" ] || { echo "SKIP: no $fixtures/ms3d in this clone"; exit 77; }
@@ -462,10 +465,10 @@ picture-black-model)
     expect_picture "$folder/black.png" 250
     read -r r g b <<<"$("$convert" "$folder/black.png" -alpha off -format '%[fx:maxima.r] %[fx:maxima.g] %[fx:maxima.b]' info:)"
     check "$r + $g + $b == 0" "the pillar is black ($r $g $b)"
-    # Without triangles the picture is wholly transparent, and still written.
-    # and said to be empty.
+    # Without triangles the picture is wholly transparent, still written and said to be empty,
+    # and the run of a model so damaged fails.
     printf 'Meshes: 0\nMaterials: 0\n' >"$folder/empty.txt"
-    [ "$(run_in "$folder" -o empty.png empty.txt)" = 0 ] || fail "no triangles: status"
+    [ "$(run_in "$folder" -o empty.png empty.txt)" = 1 ] || fail "no triangles: status"
     grep -qx 'Model file has no triangles: empty.txt' "$work/out" || fail "no triangles line"
     [ "$(cat "$work/err")" = "Picture is empty: empty.png (nothing of the model is in view)" ] ||
         fail "no triangles: $(cat "$work/err")"
@@ -476,11 +479,13 @@ picture-errors)
     # Each error is one line and a status, and leaves no file behind.
     folder=$(sample_folder)
     touch "$work/started"
-    for target in "$work/no such folder/p.png" /proc/p.png "$work/no such folder/"; do
-        picture=$target
-        [ "${target%/}" = "$target" ] || picture=${target}enterprise.png
+    touch "$work/a file"
+    for target in "$work/no such folder/p.png" /proc/p.png "$work/a file/"; do
+        picture=$target reason="No such file or directory"
+        [ "${target%/}" = "$target" ] || picture=${target}enterprise.png reason="Not a directory"
         [ "$(run_in "$folder" -o "$target")" = 1 ] || fail "$target: status"
-        [ "$(tail -n 1 "$work/out")" = "Cannot write picture: $picture" ] || fail "$target: $(tail -n 1 "$work/out")"
+        [ "$(tail -n 1 "$work/out")" = "Cannot write picture: $picture: $reason" ] ||
+            fail "$target: $(tail -n 1 "$work/out")"
     done
     # A folder named as the picture is a folder of pictures: the built-in view goes into it.
     mkdir "$work/a folder.png"
@@ -759,7 +764,8 @@ picture-folder-models)
     mkfifo "$models/pipe.txt"
     cp "$models/notes.txt" "$models/pillar.tga" "$work/notes/"
     mkdir "$work/pictures" "$work/none" "$work/named"
-    [ "$(run_in "$work" -o pictures/ models)" = 0 ] || fail "the folder: status"
+    # The models without triangles are drawn all the same, and fail the run.
+    [ "$(run_in "$work" -o pictures/ models)" = 1 ] || fail "the folder: status"
     # The models without triangles, and the floor seen side-on, draw nothing.
     diff <(printf 'Picture is empty: pictures/%s.png (nothing of the model is in view)\n' e9 e10 e100 floor) \
         "$work/err" || fail "the folder: standard error"
@@ -767,11 +773,12 @@ picture-folder-models)
     [ "$(ls "$work/pictures" | sort | xargs)" = "$(printf '%s.png\n' $expected | sort | xargs)" ] ||
         fail "the folder's pictures: $(ls "$work/pictures" | xargs)"
     # In natural order: e9 before e10 before e100, as their lines say.
-    diff <(printf 'Model file has no triangles: models/e%s.txt\n' 9 10 100) \
-        <(grep '^Model file has no triangles' "$work/out") || fail "not in natural order"
+    diff <(printf 'models/e%s.txt: Model file has no triangles: models/e%s.txt\n' 9 9 10 10 100 100) \
+        <(grep 'Model file has no triangles' "$work/out") || fail "not in natural order"
     for name in $expected; do
         file=$(cd "$models" && { ls -d "$name".* "$name" 2>/dev/null || true; } | head -n 1)
-        [ "$(run_in "$models" -o "$work/$name.png" "$file")" = 0 ] || fail "$file: status"
+        status=0 && [ "${name#e}" != "$name" ] && status=1
+        [ "$(run_in "$models" -o "$work/$name.png" "$file")" = "$status" ] || fail "$file: status"
         cmp -s "$work/$name.png" "$work/pictures/$name.png" || fail "$name: not the picture of $file"
     done
     # A folder of one model is one model; a folder of none says so and adds nothing.
@@ -785,7 +792,7 @@ picture-folder-models)
     [ "$(cat "$work/out")" = "No model files in folder: notes" ] || fail "only a folder of none: $(cat "$work/out")"
     # A file named is taken whatever its name, and said to be no model when it is none.
     [ "$(run_in "$work" -o named/ notes/notes.txt models/part2)" = 1 ] || fail "notes named: status"
-    grep -qx "Not a model file: notes/notes.txt" "$work/out" || fail "notes named: $(cat "$work/out")"
+    grep -qx "notes/notes.txt: Not a model file: notes/notes.txt" "$work/out" || fail "notes named: $(cat "$work/out")"
     [ "$(ls "$work/named" | xargs)" = part2.png ] || fail "notes named: $(ls "$work/named" | xargs)"
     ;;
 picture-batch)
@@ -816,7 +823,7 @@ picture-batch)
     [ "$(run_in "$m" -o "$work/bar-6.png" --frame 6 bar.txt)" = 0 ] || fail "bar --frame 6: status"
     mkdir "$work/framed"
     [ "$(run_in "$m" -o "$work/framed/" --frame 6 bar.txt posed.txt pillar.txt)" = 1 ] || fail "--frame 6: status"
-    grep -qx -- '--frame 6: posed.txt has 0 frames' "$work/out" || fail "--frame 6: $(cat "$work/out")"
+    grep -qx -- 'posed.txt: --frame 6: posed.txt has 0 frames' "$work/out" || fail "--frame 6: $(cat "$work/out")"
     [ "$(ls "$work/framed" | xargs)" = "bar.png pillar.png" ] || fail "--frame 6: $(ls "$work/framed" | xargs)"
     cmp -s "$work/bar-6.png" "$work/framed/bar.png" || fail "--frame 6: not bar's own picture"
     cmp -s "$work/bar-6.png" "$work/bar.png" && fail "--frame 6: the bar did not move"
@@ -830,10 +837,13 @@ picture-batch)
     [ "$(run_in "$m" -o "$work/built-in.png")" = 0 ] || fail "built-in: status"
     [ "$(run_in "$m" -o "$work/one")" = 0 ] || fail "built-in into a folder: status"
     cmp -s "$work/built-in.png" "$work/one/enterprise.png" || fail "built-in: not its own run's picture"
-    # A folder that is not there: each picture says so.
-    [ "$(run_in "$m" -o "$work/no such folder/" bar.txt pillar.txt)" = 1 ] || fail "no folder: status"
-    diff <(printf 'Cannot write picture: %s\n' "$work/no such folder/bar.png" "$work/no such folder/pillar.png") \
-        <(grep '^Cannot write' "$work/out") || fail "no folder"
+    # A folder that is not there is made; one that cannot be made: each picture says why.
+    [ "$(run_in "$m" -o "$work/no such folder/" bar.txt pillar.txt)" = 0 ] || fail "no folder: status"
+    [ "$(ls "$work/no such folder" | xargs)" = "bar.png pillar.png" ] || fail "no folder: $(ls "$work/no such folder")"
+    touch "$work/a file"
+    [ "$(run_in "$m" -o "$work/a file/" bar.txt pillar.txt)" = 1 ] || fail "a file: status"
+    diff <(printf '%s: Cannot write picture: %s: Not a directory\n' bar.txt "$work/a file/bar.png" \
+        pillar.txt "$work/a file/pillar.png") <(grep 'Cannot write' "$work/out") || fail "a file"
     # On a terminal the progress is shown on one line, and cleared at the end.
     printf -v command '%q ' env -u DISPLAY "${viewer_env[@]}" "$brontavel" -o "$work/shown/" bar.txt pillar.txt
     script -qec "cd $(printf %q "$m") && $command" /dev/null >"$work/terminal" || fail "on a terminal: status"
@@ -953,8 +963,8 @@ bar.ms3d: binary 4, 1 mesh, 256 triangles, 1 material, 1 joint, 21 frames at 24 
 ./floor.txt: text, 1 mesh, 2 triangles, 1 material, 0 joints, 0 frames at 24 fps; 1 colour map missing
 ./posed.txt: text, 1 mesh, 256 triangles, 1 material, 1 joint, 0 frames at 24 fps; 1 colour map missing
 LINES
-    grep -qx 'File Not Found : missing.txt' "$work/err" || fail "the missing model: $(cat "$work/err")"
-    grep -qx 'File not found - ./pillar.tga' "$work/err" || fail "the missing map: $(cat "$work/err")"
+    grep -qx 'missing.txt: File Not Found : missing.txt' "$work/err" || fail "the missing model: $(cat "$work/err")"
+    grep -qx './bar.ms3d: File not found - ./pillar.tga' "$work/err" || fail "the missing map: $(cat "$work/err")"
     [ "$(find "$models" -name '*.png' | wc -l)" = 0 ] || fail "a picture was made"
     ;;
 window-console)
@@ -1022,8 +1032,10 @@ clip-errors)
     for target in "$work/no such folder/c.webp" /proc/c.webp "$work/no such folder/c-##.png"; do
         [ "$(run_in "$work/m" -o "$target" bar.txt)" = 1 ] || fail "$target: status"
         case $target in
-        *.webp) [ "$(tail -n 1 "$work/out")" = "Cannot write clip: $target" ] || fail "$target: $(tail -n 1 "$work/out")" ;;
-        *) [ "$(tail -n 1 "$work/out")" = "Cannot write picture: ${target%##.png}01.png" ] || fail "$target: $(tail -n 1 "$work/out")" ;;
+        *.webp) [ "$(tail -n 1 "$work/out")" = "Cannot write clip: $target: No such file or directory" ] ||
+            fail "$target: $(tail -n 1 "$work/out")" ;;
+        *) [ "$(tail -n 1 "$work/out")" = "Cannot write picture: ${target%##.png}01.png: No such file or directory" ] ||
+            fail "$target: $(tail -n 1 "$work/out")" ;;
         esac
     done
     if [ "$(id -u)" != 0 ]; then
@@ -1088,8 +1100,9 @@ clip-batch)
     mkdir "$work/part"
     [ "$(run_in "$m" -o "$work/part/" --clip --frames 2:25 bar.txt bob.txt still/enterprise.txt)" = 1 ] ||
         fail "--frames 2:25: status"
-    diff <(printf -- '--frames 2:25: %s\n' "bar.txt has 21 frames" "still/enterprise.txt does not move") \
-        <(grep -- '^--frames' "$work/out") || fail "--frames 2:25: $(cat "$work/out")"
+    diff <(printf -- '%s: --frames 2:25: %s\n' bar.txt "bar.txt has 21 frames" still/enterprise.txt \
+        "still/enterprise.txt does not move") <(grep -- ': --frames' "$work/out") ||
+        fail "--frames 2:25: $(cat "$work/out")"
     [ "$(ls "$work/part" | xargs)" = "bob.webp" ] || fail "--frames 2:25: $(ls "$work/part" | xargs)"
     cmp -s "$work/bob-part.webp" "$work/part/bob.webp" || fail "--frames 2:25: not bob's own clip"
     [ "$(run_in "$m" -o "$work/part/" --clip --frames 2:25 bar.txt)" = 2 ] || fail "--frames 2:25, one model: status"
@@ -1146,7 +1159,8 @@ window-steps)
     expect_shown pillar2 3
     press Escape
     expect_exit 0
-    [ "$(grep -c '^File Not Found : missing.txt$' "$work/out")" = 5 ] || fail "missing lines: $(grep -c 'File Not' "$work/out")"
+    [ "$(grep -c '^missing.txt: File Not Found : missing.txt$' "$work/out")" = 5 ] ||
+        fail "missing lines: $(grep -c 'File Not' "$work/out")"
     # One model, named in a folder of its own: titled as one model is.
     mkdir "$work/one" && cp "$models/pillar2.txt" "$models/pillar.tga" "$work/one/"
     start_viewer "$work" "Brontavel - pillar2.txt" one
