@@ -26,10 +26,18 @@ fail() {
     exit 1
 }
 
-# An X server of this case's own, so that no other test's input reaches this window.
+# An X server of this case's own, so that no other test's input reaches this window. Its display
+# number comes in a file of its own in the case's work folder, new at each start.
 start_x() {
-    start_virtual_display "$work/display" || fail "Xvfb did not start"
+    start_virtual_display "$work" || fail "Xvfb did not start"
     xvfb_pid=$virtual_display_pid
+}
+
+# Ends the case's X server, and waits for it to go, so that the next start_x starts another.
+stop_x() {
+    kill "$xvfb_pid" && { wait "$xvfb_pid" 2>/dev/null || true; }
+    xvfb_pid=''
+    unset DISPLAY
 }
 
 # start_viewer FOLDER [TITLE [ARGUMENT...]]: starts the viewer in FOLDER with the arguments and
@@ -518,7 +526,7 @@ picture-endless-model)
         start_x
         status=0
         (cd "$work/endless" && env "${viewer_env[@]}" timeout 20 "$brontavel" >"$work/out" 2>"$work/err") || status=$?
-        kill "$xvfb_pid" && xvfb_pid=''
+        stop_x
         [ "$status" = 1 ] || fail "$kind, window: status $status"
         [ "$(cat "$work/out")" = "File Not Found : enterprise.txt" ] || fail "$kind, window: $(cat "$work/out")"
     done
