@@ -4,7 +4,6 @@
 #   arguments.sh BRONTAVEL MAKE_MODEL ASSETS FIXTURES
 set -euo pipefail
 source "$(dirname "$0")/helpers.sh"
-start_x
 
 [ "$(run_status /nonexistent/model.txt)" = 1 ] || fail "a missing model: status"
 [ "$(cat "$work/out")" = "File Not Found : /nonexistent/model.txt" ] || fail "a missing model"

@@ -14,6 +14,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../tools/virtual_display.sh"
 viewer_sanitizer_env "$brontavel"
 convert=$(command -v convert-im6.q16 || command -v convert)
 compare=$(command -v compare-im6.q16 || command -v compare)
+# No case uses the display it was started on (tools/test's xvfb-run, a desktop's): the cases run
+# side by side, and one case's input must never reach another's window. A case that opens a
+# window starts a server of its own with start_x.
+unset DISPLAY
 
 cleanup() {
     [ -n "$viewer_pid" ] && kill "$viewer_pid" 2>/dev/null || true

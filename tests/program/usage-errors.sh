@@ -5,7 +5,6 @@
 #   usage-errors.sh BRONTAVEL MAKE_MODEL ASSETS FIXTURES
 set -euo pipefail
 source "$(dirname "$0")/helpers.sh"
-start_x
 
 folder=$(pillar_folder)
 "$make_model" bar "$folder"
