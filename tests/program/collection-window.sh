@@ -10,10 +10,16 @@ make_collection "$work/skins"
 count=${#collection_models[@]}
 start_x
 start_viewer "$work" "Brontavel - top\\.txt \\(1/$count\\)" -r skins
+# A step's title is set once the next model is shown, which a busy machine may take a while to do.
+expect_title() {
+    for _ in $(seq 100); do
+        [ "$(xdotool getwindowname "$window")" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "title '$(xdotool getwindowname "$window")', expected '$1'"
+}
 for i in $(seq 1 "$count") 1; do
-    title=$(xdotool getwindowname "$window")
-    expected="Brontavel - ${collection_models[$(((i - 1) % count))]} ($(((i - 1) % count + 1))/$count)"
-    [ "$title" = "$expected" ] || fail "step $i: title '$title', expected '$expected'"
+    expect_title "Brontavel - ${collection_models[$(((i - 1) % count))]} ($(((i - 1) % count + 1))/$count)"
     press Right
 done
 press Escape
