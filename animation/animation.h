@@ -78,6 +78,9 @@ template <typename Visit> void forEachPosedVertex(const Animation& animation, Vi
             visit(animation.meshes[i].vertices[k]);
 }
 
+// Whether the animation has frames to play: meshes that move and two frames or more.
+bool hasFramesToPlay(const Animation& animation);
+
 // The whole frames from `first` to `last` whose poses a pass over them visits: each one to the
 // last whose pose differs, or `count` of them evenly spread when there are too many to pose.
 struct PosedFrames {

@@ -28,6 +28,10 @@ unsigned lastChangingFrame(const Animation& animation) {
 
 } // namespace
 
+bool hasFramesToPlay(const Animation& animation) {
+    return animation.meshCount > 0 && animation.frameCount > 1;
+}
+
 // The frames after the last that changes pose as it does, so it stands for them all.
 PosedFrames posedFrames(const Animation& animation, unsigned first, unsigned last) {
     first = std::max(first, 1u);
