@@ -101,6 +101,33 @@ TEST(AnimatedMap, LeavesTheMeshesAfterItUnshifted) {
     EXPECT_TRUE(drawnFrame() == twin);
 }
 
+// A mesh that moves with its joints is drawn with its map as a mesh of the list is; --frame F of
+// a moving model is (F - 1) / 24 s into the maps.
+TEST(AnimatedMap, MovingMeshesAndTheFrameTime) {
+    AnimatedFixture fixture(twoFrames());
+    auto movingSquare = [&](const char* map, float su, float sv, const char* file) {
+        FixtureMesh square = squareMesh(0, 0, 0, 10, 0);
+        square.joints = {0, 0, 0, 0};
+        for (auto& vertex : square.vertices) {
+            vertex[3] += su;
+            vertex[4] += sv;
+        }
+        FixtureJoint held{"held", "", {0, 0, 0}, {0, 0, 0}, {}, {{1, 0, 0, 0}, {30, 0, 0, 0}}};
+        fixture.dir.write(
+            file, modelText({square}, {FixtureMaterial{{1, 1, 1}, {0, 0, 0}, map}}, {}, {held}));
+    };
+    movingSquare("tex/b.tga", 0.75f, 0.25f, "twin.txt");
+    movingSquare("tex/note.ini", 0, 0, "moving.txt");
+    showIn(fixture.dir, "twin.txt");
+    startPose(testScene(), 13);
+    std::vector<unsigned char> twin = drawnFrame();
+    showIn(fixture.dir, "moving.txt");
+    ASSERT_GT(testScene().model.animation.meshCount, 0u);
+    startPose(testScene(), 13);
+    EXPECT_EQ(testScene().playback.mapSeconds, 0.5);
+    EXPECT_TRUE(drawnFrame() == twin);
+}
+
 // The clock runs the maps as it runs an animation, and the space bar pauses them.
 TEST(AnimatedMap, TheWindowRunsAndPausesTheMaps) {
     AnimatedFixture fixture(twoFrames());
