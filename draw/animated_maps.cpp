@@ -75,7 +75,7 @@ ColourMap loadAnimatedMap(const char* path, AnimatedMaps& animated, Report& repo
     return ColourMap{map.frameTextures[0], hasAlpha, map.list};
 }
 
-void showMapsAt(AnimatedMaps& animated, double seconds) {
+void showMapsAt(const AnimatedMaps& animated, double seconds) {
     for (const AnimatedMap& map : animated.maps)
         compileMapList(map, seconds);
 }

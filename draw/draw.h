@@ -97,7 +97,7 @@ void releaseDrawnModel(DrawnModel& drawn);
 ColourMap loadColourMapTexture(const char* path, void* context, Report& report);
 ColourMap loadAnimatedMap(const char* path, AnimatedMaps& animated, Report& report);
 // Every animated map's list set to show what it shows `seconds` into its animation.
-void showMapsAt(AnimatedMaps& animated, double seconds);
+void showMapsAt(const AnimatedMaps& animated, double seconds);
 void releaseAnimatedMaps(AnimatedMaps& animated);
 
 // Display lists. Meshes that move are left out of the lists; with `seeThroughList`, the

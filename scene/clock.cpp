@@ -27,7 +27,7 @@ bool playbackRuns(const Scene& scene) {
     return animationPlays(scene) || !scene.model.animatedMaps.maps.empty();
 }
 
-// The maps' time runs on through the animation's loops, as the game's clock does.
+// The maps' time runs on through the animation's loops: the time played since the start.
 void advanceAnimation(Scene& scene, int elapsedMs) {
     if (!playbackRuns(scene)) return;
     Playback& playback = scene.playback;
