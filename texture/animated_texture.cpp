@@ -1,4 +1,4 @@
-// The animated texture's .ini: its [AnimatedTexture] section's keys, read as the game reads them,
+// The animated texture's .ini: its [AnimatedTexture] section's keys, as note skins write them,
 // and the frame and shift a time shows.
 #include "animated_texture.h"
 
@@ -93,7 +93,7 @@ std::string numbered(const char* key, unsigned n) {
     return name;
 }
 
-// A relative name is the .ini's neighbour, as the game finds it.
+// A relative name is taken from the .ini's own folder, where a skin keeps its frames.
 std::string frameFile(const std::string& folder, const std::string& name) {
     return name[0] == '/' ? name : folder + name;
 }

@@ -1,4 +1,4 @@
-// The .ini of an animated texture, key by key, in the order the game's skins list them.
+// The .ini of an animated texture, key by key, in the order note skins list them.
 #include "ini_writer.h"
 
 #include <cstdio>
