@@ -5,19 +5,47 @@
 #include "../animation/animation.h"
 #include "../model/extent.h"
 #include "../model/load/load.h"
+#include "../texture/animated_texture.h"
 #include "fit_view.h"
 
 #include <GL/gl.h>
+#include <map>
+#include <string>
 #include <vector>
 
-// How a mesh is drawn: its colour map, colour (its alpha the material's transparency) and
-// emission, from its material or, without one, untextured opaque white. A see-through mesh is
-// drawn blended, after every opaque one.
+// How a mesh is drawn: its colour map (or the list of its animated map), colour (its alpha the
+// material's transparency) and emission, from its material or, without one, untextured opaque
+// white. A see-through mesh is drawn blended, after every opaque one.
 struct MeshLook {
     GLuint texture;
     GLfloat colour[4];
     GLfloat emission[4];
     bool seeThrough;
+    GLuint mapList = 0;
+};
+
+// A frame image made a texture, once for every animated map of the model that names it, and why
+// the file was refused (null when it was read).
+struct FrameTexture {
+    GLuint texture;
+    bool hasAlpha;
+    const char* refusal;
+};
+
+// An animated colour map in the GL: its frames and shifts, a texture for each frame, and the list
+// that binds the frame a time shows and shifts the texture coordinates as they stand then. The
+// meshes' lists call that list by its name, so a new time recompiles it alone.
+struct AnimatedMap {
+    AnimatedTexture texture;
+    std::vector<GLuint> frameTextures;
+    GLuint list = 0;
+};
+
+// What the colour maps of a model made beyond a texture of their own: the frame images by path,
+// and the animated maps. The loader's context while the model is read.
+struct AnimatedMaps {
+    std::map<std::string, FrameTexture> frames;
+    std::vector<AnimatedMap> maps;
 };
 
 // A model loaded into the GL: the list of its opaque meshes, the list of its see-through ones (0
@@ -31,21 +59,36 @@ struct DrawnModel {
     Animation animation{};
     std::vector<MeshLook> movingLooks;
     std::vector<GLuint> textures;
+    AnimatedMaps animatedMaps;
     ModelExtent extent{};
     unsigned frameCount = 0;
     FittedView fitted{}; // the view fitted in the load, when one was asked for
 };
 
+// What a fitted view must hold: one picture, at the view's pose; or every picture of a clip. A
+// clip plays an animation's whole frames from `firstFrame` to `lastFrame` (0 for the last), unless
+// it is `held` at the view's pose; any other clip is a turn of `turnViews` views `turnStepDeg`
+// apart from the view's yaw.
+struct FitSpan {
+    bool clip = false;
+    bool held = false;
+    unsigned firstFrame = 0, lastFrame = 0;
+    unsigned turnViews = 0;
+    double turnStepDeg = 0;
+};
+
 // How a model is loaded: read as `read` says (its loader is set here: none without
 // `colourMaps`, so that every material is drawn in its own colour); with `framed`, its extent taken
 // over its rest pose and every pose of its animation; with `fit`, the view `view` fitted to the
-// model posed at its frame, into the drawn model's `fitted`.
+// model posed at its frame, or to every picture of the clip `span` names, into the drawn model's
+// `fitted`.
 struct ModelLoad {
     ReadOptions read;
     bool colourMaps = true;
     bool framed = false;
     bool fit = false;
     FitView view{};
+    FitSpan span{};
 };
 
 // The built-in model's load: the file's meshes and materials alone, all opaque, into one list, its
@@ -62,14 +105,22 @@ LoadStatus buildModelList(DrawnModel& drawn, const char* path, const ModelLoad& 
 void releaseDrawnModel(DrawnModel& drawn);
 
 // The colour-map loader of a model drawn in the GL: the map read and made a mipmapped texture,
-// filtered linearly and modulating the lit colour. It takes no context.
+// filtered linearly and modulating the lit colour. With the model's AnimatedMaps as its context,
+// an .ini is read as an animated map (its number the list that shows it); without, it is read as
+// any image.
 ColourMap loadColourMapTexture(const char* path, void* context, Report& report);
+ColourMap loadAnimatedMap(const char* path, AnimatedMaps& animated, Report& report);
+// Every animated map's list set to show what it shows `seconds` into its animation.
+void showMapsAt(const AnimatedMaps& animated, double seconds);
+void releaseAnimatedMaps(AnimatedMaps& animated);
 
 // Display lists. Meshes that move are left out of the lists; with `seeThroughList`, the
 // see-through meshes go there (0 when there are none) rather than into the list. A mesh whose
 // material does not exist says so in the report.
 MeshLook meshLook(const Model& model, unsigned meshIndex, Report& report);
 void applyLook(const MeshLook& look);
+// What applyLook set that outlives the mesh's attribute pop: an animated map's shift.
+void endLook(const MeshLook& look);
 void beginSeeThrough();
 void endSeeThrough();
 void compileModelList(const Model& model, GLuint& listVariable, Report& report,
@@ -79,6 +130,10 @@ void compileModelList(const Model& model, GLuint& listVariable, Report& report,
 // frame, turned about origin.
 FittedView fitModelView(const Model& model, Animation& animation, const Vector3& origin,
                         const FitView& view);
+// The view fitted once to every picture of a clip: over every pose of an animation that plays, at
+// the view, about origin; or over every view of a turn, about the middle of the model as posed.
+FittedView fitClipView(const Model& model, Animation& animation, const Vector3& origin,
+                       const FitView& view, const FitSpan& span);
 
 // The opaque moving meshes, or the see-through ones, as last posed.
 void drawAnimation(const DrawnModel& drawn, bool seeThrough);

@@ -46,6 +46,13 @@ bool planClip(const Scene& scene, const Options& options, const char* model, Cli
     return true;
 }
 
+// With --fit, the view is fitted once to every picture the clip draws: the frames it plays, or
+// the views of its turn.
+FitSpan clipFitSpan(const Options& options) {
+    return FitSpan{true,          options.frame > 0, options.firstFrame, options.lastFrame,
+                   kTurnPictures, kTurnStepDeg};
+}
+
 bool holdsPlan(const ClipPlan& plan, const char* model, Report& report) {
     if (plan.last - plan.first < kMostPictures) return true;
     addProblem(report, kTooLong, plan.last - plan.first + 1, kMostPictures, model);
@@ -61,7 +68,8 @@ int startMs(const ClipPlan& plan, unsigned index) {
 }
 
 // Picture `number` of a turn is the picture of --yaw 5 (number - 1) degrees more than the --yaw
-// asked for; of an animation, the picture of --frame number.
+// asked for, its colour maps (number - 1) / 24 s on; of an animation, the picture of --frame
+// number.
 void drawClipPicture(Scene& scene, const ClipPlan& plan, unsigned number) {
     StartView view = plan.view;
     if (plan.turn)
@@ -71,6 +79,7 @@ void drawClipPicture(Scene& scene, const ClipPlan& plan, unsigned number) {
     scene.camera.yawDeg = 0;
     scene.camera.pitchDeg = 0;
     startView(scene, view);
+    if (plan.turn) scene.playback.mapSeconds = (number - 1) / kTurnRate;
     renderFrame(scene);
     glFinish();
 }
@@ -94,7 +103,7 @@ bool drawClip(Scene& scene, const Options& options, const char* model, const cha
               Report& report, std::string& usage) {
     const char* name = model ? model : kBuiltInModel;
     ClipPlan plan;
-    if (!showForOutput(scene, options, model, report, usage) ||
+    if (!showForOutput(scene, options, model, report, usage, clipFitSpan(options)) ||
         !planClip(scene, options, name, plan, report, usage) || !holdsPlan(plan, name, report) ||
         !makeOutputFolders(options, output, "clip", report))
         return false;

@@ -2,6 +2,7 @@
 
 #include "binary_model.h"
 #include "maps.h"
+#include "notes.h"
 #include "obj.h"
 #include "shapes.h"
 #include "text_model.h"
@@ -61,12 +62,16 @@ void writePosed(const std::string& dir, const char*) {
     writePillarMap(dir);
 }
 
+void writeNotes(const std::string& dir, const char*) {
+    writeNoteSkins(dir);
+}
+
 const Kind kKinds[] = {
     {"starship", false, writeStarship}, {"obj", true, writeObjStarship},
     {"textures", true, writeTextures},  {"pillar", false, writePillar},
     {"skinned", true, writeSkinned},    {"bob", false, writeBob},
     {"bar", false, writeBar},           {"floor", false, writeFloor},
-    {"posed", false, writePosed},
+    {"posed", false, writePosed},       {"notes", false, writeNotes},
 };
 
 void writeBinaryStarship(const std::string& dir, const char* count) {

@@ -16,6 +16,9 @@
 //   make_model skinned DIR TRIANGLES     the starship at about TRIANGLES on a chain of 20 joints
 //                                        that bend it over 30 frames, skinned.txt, for measuring
 //                                        the posed frame
+//   make_model notes DIR                 note skins: a square whose colour map is an animated
+//                                        texture (.ini), in each of its kinds, sound and damaged,
+//                                        with twins that name a frame shifted in the file
 //   make_model textures DIR SIDE         the sample's two maps at SIDE x SIDE pixels
 //   make_model obj DIR TRIANGLES         the starship as Wavefront OBJ, starship.obj, for
 //                                        measuring other viewers on the same mesh
@@ -32,7 +35,7 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: make_model starship|pillar|bar|bob|floor|posed|skinned|textures|obj "
+    "usage: make_model starship|pillar|bar|bob|floor|posed|notes|skinned|textures|obj "
     "DIR [TRIANGLES|SIDE]\n"
     "       make_model binary starship|pillar|bar DIR [TRIANGLES]\n";
 
