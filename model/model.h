@@ -44,10 +44,12 @@ struct Mesh {
 // The colour-map name is held on the heap, so a name of any length costs the table one pointer;
 // null or empty means the material has no colour map. Read with its transparency, a material
 // also says how opaque it is (1 opaque, 0 invisible) and whether its colour map has an alpha
-// channel; otherwise it is always opaque.
+// channel; otherwise it is always opaque. The shininess is the file's specular exponent, which
+// the drawing leaves alone.
 struct Material {
     float diffuse[3];
     float emissive[3];
+    float shininess;
     char* textureName;
     unsigned textureId;
     float transparency;
@@ -96,6 +98,16 @@ constexpr float kTextFramesPerSecond = 24;
 inline float playingRate(float framesPerSecond) {
     return framesPerSecond > 0 ? framesPerSecond : kTextFramesPerSecond;
 }
+
+// A material is see-through, and blended over what lies behind it, when it is less than opaque
+// or its colour map has an alpha channel.
+inline bool isSeeThrough(const Material& material) {
+    return material.transparency < 1 || material.mapHasAlpha;
+}
+
+// The material mesh `meshIndex` is drawn with, or null for none: the exporter writes -1 for none,
+// and a material the file does not have is said in the report.
+const Material* meshMaterial(const Model& model, unsigned meshIndex, Report& report);
 
 // The records' arrays and tables released, one line of progress per mesh; the GL objects they
 // name are not touched.

@@ -212,8 +212,8 @@ bool readMeshTriangles(ModelFile& file, Model& model, unsigned meshIndex) {
 // Nine lines; a block cut short keeps the colours read so far, and has no texture when its
 // colour-map line was not reached.
 bool readMaterial(ModelFile& file, Model& model, unsigned materialIndex) {
-    constexpr int kDiffuseLine = 3, kEmissiveLine = 5, kTransparencyLine = 7, kColourMapLine = 8,
-                  kBlockLines = 9;
+    constexpr int kDiffuseLine = 3, kEmissiveLine = 5, kShininessLine = 6, kTransparencyLine = 7,
+                  kColourMapLine = 8, kBlockLines = 9;
     Material& material = model.materials[materialIndex];
     material.transparency = 1;
     for (int lineNumber = 1; lineNumber <= kBlockLines; ++lineNumber) {
@@ -223,6 +223,7 @@ bool readMaterial(ModelFile& file, Model& model, unsigned materialIndex) {
                         : lineNumber == kEmissiveLine ? material.emissive
                                                       : nullptr;
         if (colour) sscanf(line, "%f %f %f", &colour[0], &colour[1], &colour[2]);
+        if (lineNumber == kShininessLine) sscanf(line, "%f", &material.shininess);
         if (lineNumber == kTransparencyLine && file.options.transparency)
             material.transparency = scanTransparency(line);
         if (lineNumber == kColourMapLine) {
