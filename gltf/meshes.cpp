@@ -1,38 +1,21 @@
 // The meshes as the viewer draws them: each corner's position, drawn normal and texture
-// coordinate (and the joint it follows) made one vertex, shared by every corner alike, with the
-// triangles' winding kept so that the faces the viewer culls are glTF's back faces.
+// coordinate (and the joint it follows) made one vertex, shared by the corners of its vertex
+// record that carry the same normal, with the triangles' winding kept so that the faces the viewer
+// culls are glTF's back faces.
 #include "gltf_steps.h"
 
 #include "../model/normals.h"
 
 #include <cmath>
 #include <cstring>
-#include <unordered_map>
 
 namespace {
 
-// Four-byte fields alone, so no padding lies between them and the bytes say the whole vertex.
 struct GltfVertex {
     float position[3];
     float normal[3];
     float texCoord[2];
     int joint;
-};
-
-struct VertexHash {
-    size_t operator()(const GltfVertex& v) const {
-        uint64_t hash = 1469598103934665603ull;
-        const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&v);
-        for (size_t i = 0; i < sizeof v; ++i)
-            hash = (hash ^ bytes[i]) * 1099511628211ull;
-        return size_t(hash ^ hash >> 29);
-    }
-};
-
-struct VertexEqual {
-    bool operator()(const GltfVertex& a, const GltfVertex& b) const {
-        return memcmp(&a, &b, sizeof a) == 0;
-    }
 };
 
 // glTF's normals are unit; one the viewer draws as zero or broken (a vertex of degenerate
@@ -78,17 +61,32 @@ GltfVertex cornerVertex(const Model& model, const Mesh& mesh, unsigned t, int c,
     return GltfVertex{{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.u, uv.v}, joint};
 }
 
+bool sameNormal(const GltfVertex& a, const GltfVertex& b) {
+    return memcmp(a.normal, b.normal, sizeof a.normal) == 0;
+}
+
+// Corners of one vertex record share its place, texture coordinate and joint, so a corner is a
+// vertex seen before exactly when one of its record's earlier corners has its normal; each
+// record's vertices are chained, and the chains are short.
 MeshArrays shareCorners(const Model& model, const Mesh& mesh, int rootJoint) {
     MeshArrays arrays;
-    std::unordered_map<GltfVertex, unsigned, VertexHash, VertexEqual> numbers;
-    numbers.reserve(size_t(mesh.vertexCount) * 2);
+    std::vector<int> first(mesh.vertexCount, -1), next;
+    arrays.vertices.reserve(mesh.vertexCount);
     arrays.indices.reserve(size_t(mesh.triangleCount) * 3);
     for (unsigned t = 0; t < mesh.triangleCount; ++t)
         for (int c = 0; c < 3; ++c) {
             GltfVertex vertex = cornerVertex(model, mesh, t, c, rootJoint);
-            auto found = numbers.emplace(vertex, unsigned(arrays.vertices.size()));
-            if (found.second) arrays.vertices.push_back(vertex);
-            arrays.indices.push_back(found.first->second);
+            int& chain = first[size_t(mesh.triangles[t].corners[c])];
+            int found = chain;
+            while (found >= 0 && !sameNormal(arrays.vertices[size_t(found)], vertex))
+                found = next[size_t(found)];
+            if (found < 0) {
+                found = int(arrays.vertices.size());
+                arrays.vertices.push_back(vertex);
+                next.push_back(chain);
+                chain = found;
+            }
+            arrays.indices.push_back(unsigned(found));
         }
     return arrays;
 }
