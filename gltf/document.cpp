@@ -31,7 +31,7 @@ tinygltf::Model makeDocument(const Model& model, const EmbeddedImages& images,
 // A glTF buffer holds at least one byte.
 bool writeGltf(const Model& model, const EmbeddedImages& images, const std::string& name,
                GltfForm form, std::vector<unsigned char>& file, Report& report) {
-    tinygltf::Model document = makeDocument(model, images, name, form, report);
+    tinygltf::Model document = makeDocument(model, images, gltfName(name), form, report);
     if (!document.buffers.empty() && document.buffers[0].data.empty()) document.buffers.clear();
     std::ostringstream out;
     tinygltf::TinyGLTF writer;

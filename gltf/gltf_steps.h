@@ -44,5 +44,10 @@ void addAnimation(tinygltf::Model& document, const Model& model, const std::stri
 // its chunks do not run whole to its end chunk.
 bool keepPlainPngChunks(const unsigned char* bytes, size_t size, std::vector<unsigned char>& out);
 
+// A name as UTF-8, as glTF's JSON holds it; a name that is not is taken as Latin-1.
+std::string gltfName(const std::string& text);
+// The file's name for a thing, or `fallback` and its number where the file gives none.
+std::string nameOf(const char* name, const char* fallback, unsigned index);
+
 // The roughness a material's shininess stands for.
 float roughnessOf(float shininess);

@@ -63,6 +63,7 @@ void addTextures(tinygltf::Model& document, const EmbeddedImages& images, bool a
 // The diffuse colour with the transparency as its alpha; blended exactly where the viewer blends.
 tinygltf::Material gltfMaterial(const Material& m, size_t imageCount) {
     tinygltf::Material material;
+    if (m.name) material.name = m.name;
     tinygltf::PbrMetallicRoughness& pbr = material.pbrMetallicRoughness;
     pbr.baseColorFactor = {unitRange(m.diffuse[0]), unitRange(m.diffuse[1]),
                            unitRange(m.diffuse[2]), unitRange(m.transparency)};
@@ -104,7 +105,7 @@ int meshMaterialIndex(tinygltf::Model& document, GltfMaterials& materials, const
     const Material* material = meshMaterial(model, meshIndex, report);
     if (material) return materials.ofModel[size_t(material - model.materials)];
     if (materials.untextured < 0) {
-        Material white{{1, 1, 1}, {0, 0, 0}, 0, nullptr, 0, 1, false};
+        Material white{{1, 1, 1}, {0, 0, 0}, 0, nullptr, 0, 1, false, nullptr};
         document.materials.push_back(gltfMaterial(white, 0));
         materials.untextured = int(document.materials.size() - 1);
     }

@@ -156,7 +156,7 @@ int addMesh(tinygltf::Model& document, const Model& model, unsigned meshIndex, i
     addAttributes(document, arrays, rootJoint >= 0, primitive);
     primitive.indices = addIndices(document, arrays);
     tinygltf::Mesh gltfMesh;
-    gltfMesh.name = "mesh " + std::to_string(meshIndex);
+    gltfMesh.name = nameOf(mesh.name, "mesh", meshIndex);
     gltfMesh.primitives.push_back(primitive);
     document.meshes.push_back(gltfMesh);
     return int(document.meshes.size() - 1);
@@ -185,7 +185,7 @@ std::vector<int> addMeshes(tinygltf::Model& document, const Model& model, int sk
         if (mesh.triangleCount == 0) continue;
         bool skinned = skin >= 0 && meshIsSkinned(model, mesh);
         tinygltf::Node node;
-        node.name = "mesh " + std::to_string(i);
+        node.name = nameOf(mesh.name, "mesh", i);
         node.mesh = addMesh(document, model, i, skinned ? rootJoint : -1, material);
         if (skinned) node.skin = skin;
         document.nodes.push_back(node);

@@ -16,7 +16,7 @@ std::vector<double> gltfRotation(const Quaternion& q) {
 
 tinygltf::Node jointNode(const Joint& joint, unsigned index) {
     tinygltf::Node node;
-    node.name = "joint " + std::to_string(index);
+    node.name = nameOf(joint.name, "joint", index);
     node.translation = {joint.position.x, joint.position.y, joint.position.z};
     node.rotation = gltfRotation(quaternionOf(joint.angles));
     return node;

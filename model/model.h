@@ -39,6 +39,7 @@ struct Mesh {
     unsigned normalCount;
     Vector3* normals;
     CornerNormals* cornerNormals;
+    char* name; // as the file names it; null when it names none
 };
 
 // The colour-map name is held on the heap, so a name of any length costs the table one pointer;
@@ -54,6 +55,7 @@ struct Material {
     unsigned textureId;
     float transparency;
     bool mapHasAlpha;
+    char* name;
 };
 
 // A key of a joint's motion: at `time` (in frames), a position or three angles in radians.
@@ -72,6 +74,7 @@ struct Joint {
     JointKey* positionKeys;
     unsigned rotationKeyCount;
     JointKey* rotationKeys;
+    char* name;
 };
 
 // The joints are read only when the read options ask for them. Key times are in frames;
@@ -114,3 +117,5 @@ const Material* meshMaterial(const Model& model, unsigned meshIndex, Report& rep
 void freeModelData(Model& model, Report& report);
 // Without keys a joint stays at rest.
 void releaseJointKeys(Joint& joint);
+// The joints' keys and names, and the joints.
+void releaseJoints(Joint*& joints, unsigned& count);

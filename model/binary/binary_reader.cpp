@@ -112,7 +112,8 @@ char* copyField(const unsigned char* field, size_t size) {
 void readMaterial(BinaryFile& file, Material& material) {
     constexpr size_t kNameBytes = 32, kMapBytes = 128, kColourBytes = 16;
     ByteCursor& c = file.cursor;
-    skipBytes(c, kNameBytes + kColourBytes);
+    material.name = copyField(takeBytes(c, kNameBytes), kNameBytes);
+    skipBytes(c, kColourBytes);
     for (float& channel : material.diffuse)
         channel = getFloat(c);
     skipBytes(c, 4 + kColourBytes);

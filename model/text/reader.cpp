@@ -113,6 +113,7 @@ bool readMesh(ModelFile& file, Model& model, unsigned meshIndex) {
     if (!line) return false;
     Mesh& mesh = model.meshes[meshIndex];
     int flags = 0;
+    mesh.name = lineName(line);
     sscanf(skipWord(line), "%i %i", &flags, &mesh.materialIndex);
     if ((line = readLine(file))) {
         mesh.vertexCount = boundedCount(file, scanCount(file.options.fastScan, line));
@@ -222,6 +223,7 @@ bool readMaterial(ModelFile& file, Model& model, unsigned materialIndex) {
         float* colour = lineNumber == kDiffuseLine    ? material.diffuse
                         : lineNumber == kEmissiveLine ? material.emissive
                                                       : nullptr;
+        if (lineNumber == 1) material.name = lineName(line);
         if (colour) sscanf(line, "%f %f %f", &colour[0], &colour[1], &colour[2]);
         if (lineNumber == kShininessLine) sscanf(line, "%f", &material.shininess);
         if (lineNumber == kTransparencyLine && file.options.transparency)

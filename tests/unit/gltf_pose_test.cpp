@@ -246,6 +246,8 @@ TEST(GltfAnimation, TheSkeletonIsANodeHierarchyWithOneSkinAndAnimation) {
     EXPECT_EQ(d.nodes.at(0).children, std::vector<int>{1});
     EXPECT_EQ(d.nodes.at(2).children, std::vector<int>{0});
     EXPECT_EQ(d.nodes.at(2).name, "model");
+    EXPECT_EQ(d.nodes.at(0).name, "root");
+    EXPECT_EQ(d.nodes.at(1).name, "arm");
     EXPECT_EQ(d.nodes.at(1).translation, (std::vector<double>{0, 2, 0}));
     ASSERT_EQ(d.skins.size(), 1u);
     EXPECT_EQ(d.skins[0].joints, (std::vector<int>{0, 1, 2}));

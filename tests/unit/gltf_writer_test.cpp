@@ -30,21 +30,25 @@ std::vector<double> indicesOf(const tinygltf::Model& document, size_t mesh) {
     return accessorValues(document, primitiveOf(document, mesh).indices);
 }
 
+// Named as in the file; a name that is not UTF-8 is read as Latin-1, and a mesh the file names
+// "" takes its number.
 TEST(GltfMeshes, OneNodeAndMeshForEachMeshThatHoldsTriangles) {
     TempDir dir;
-    FixtureMesh empty;
+    FixtureMesh empty, hull = triangleMesh(0), unnamed = squareMesh(3, 0, 0, 1, -1);
     empty.materialIndex = -1;
-    std::string path =
-        dir.write("m.txt", modelText({triangleMesh(0), empty, squareMesh(3, 0, 0, 1, -1)},
-                                     {FixtureMaterial{}}));
+    hull.name = "\"h\xfclle\"";
+    unnamed.name = "\"\"";
+    std::string path = dir.write("m.txt", modelText({hull, empty, unnamed}, {FixtureMaterial{}}));
     GltfOf gltf(path);
     ASSERT_TRUE(gltf.read);
     ASSERT_EQ(gltf.document.meshes.size(), 2u);
     EXPECT_EQ(indicesOf(gltf.document, 0).size(), 3u);
     EXPECT_EQ(indicesOf(gltf.document, 1).size(), 6u);
     EXPECT_EQ(gltf.document.scenes.at(0).nodes.size(), 2u);
-    EXPECT_EQ(gltf.document.nodes.at(0).name, "mesh 0");
+    EXPECT_EQ(gltf.document.nodes.at(0).name, "h\xc3\xbclle");
+    EXPECT_EQ(gltf.document.meshes.at(0).name, "h\xc3\xbclle");
     EXPECT_EQ(gltf.document.nodes.at(1).name, "mesh 2");
+    EXPECT_EQ(gltf.document.materials.at(0).name, "material");
     // The file's one material, and the opaque white of a mesh without one.
     ASSERT_EQ(gltf.document.materials.size(), 2u);
     EXPECT_EQ(primitiveOf(gltf.document, 0).material, 0);
