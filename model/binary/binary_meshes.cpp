@@ -125,10 +125,10 @@ bool readGroup(BinaryFile& file, Model& model, unsigned meshIndex, const BinaryG
     if (bytesLeft(c) < kGroupBytes) return false;
     get8(c);
     const unsigned char* name = takeBytes(c, kNameBytes);
-    model.meshes[meshIndex].name =
-        copyName(reinterpret_cast<const char*>(name), fieldLength(name, kNameBytes));
     unsigned count = get16le(c);
     if (bytesLeft(c) < size_t(2) * count + 1) return false;
+    model.meshes[meshIndex].name =
+        copyName(reinterpret_cast<const char*>(name), fieldLength(name, kNameBytes));
     const unsigned char* indices = takeBytes(c, size_t(2) * count);
     model.meshes[meshIndex].materialIndex = int8_t(get8(c));
     buildMesh(model, meshIndex, geometry, splits, indices, count, file.report);
