@@ -2,6 +2,7 @@
 // animation), the scene that holds them, and the document written out.
 #include "gltf_steps.h"
 
+#include <exception>
 #include <sstream>
 
 namespace {
@@ -36,7 +37,13 @@ bool writeGltf(const Model& model, const EmbeddedImages& images, const std::stri
     std::ostringstream out;
     tinygltf::TinyGLTF writer;
     bool binary = form == GltfForm::binary;
-    if (!writer.WriteGltfSceneToStream(&document, out, !binary, binary)) return false;
+    // The JSON writer throws on text it cannot write; the names are made UTF-8 beforehand, so
+    // this is the last guard, and the file is then not made.
+    try {
+        if (!writer.WriteGltfSceneToStream(&document, out, !binary, binary)) return false;
+    } catch (const std::exception&) {
+        return false;
+    }
     std::string bytes = out.str();
     file.assign(bytes.begin(), bytes.end());
     return true;

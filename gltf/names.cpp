@@ -4,16 +4,19 @@
 
 namespace {
 
-// The length of the UTF-8 sequence at `text`, 0 when none begins there.
+// The length of the UTF-8 sequence at `text`, 0 when none begins there: no overlong form, no
+// surrogate and nothing past U+10FFFF, which the JSON writer refuses.
 size_t sequenceLength(const unsigned char* text) {
-    unsigned char lead = text[0];
-    size_t length = lead < 0x80         ? 1
-                    : (lead >> 5) == 6  ? 2
-                    : (lead >> 4) == 14 ? 3
-                    : (lead >> 3) == 30 ? 4
-                                        : 0;
-    if (length == 0 || (length == 2 && lead < 0xC2) || (length == 4 && lead > 0xF4)) return 0;
-    for (size_t i = 1; i < length; ++i)
+    unsigned char lead = text[0], second = text[1];
+    if (lead < 0x80) return 1;
+    size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                    : lead >= 0xE0 && lead <= 0xEF ? 3
+                    : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                   : 0;
+    unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    if (length == 0 || second < low || second > high) return 0;
+    for (size_t i = 2; i < length; ++i)
         if ((text[i] >> 6) != 2) return 0;
     return length;
 }

@@ -8,6 +8,7 @@
 #include "gltf_files.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <stb/stb_image.h>
 #include <stb_image_write.h>
 
@@ -144,6 +145,27 @@ TEST(GltfMaterials, FollowTheViewersLookAndBlendWhereItBlends) {
     EXPECT_EQ(m[3].pbrMetallicRoughness.baseColorTexture.index, -1);
     EXPECT_NE(gltf.console.find("File not found - " + dir.file("gone.tga")), std::string::npos);
     EXPECT_EQ(gltf.document.images.size(), 2u);
+}
+
+// A name is kept when it is UTF-8 and read as Latin-1 otherwise, so the JSON writer takes every
+// one: overlong forms, surrogates, code points past U+10FFFF and cut sequences are not UTF-8.
+TEST(GltfNames, EveryNameBecomesUtf8) {
+    const struct {
+        const char* name;
+        const char* utf8;
+    } cases[] = {{"hull", "hull"},
+                 {"h\xc3\xbclle", "h\xc3\xbclle"},
+                 {"\xe2\x82\xac \xf0\x9f\x9a\x80", "\xe2\x82\xac \xf0\x9f\x9a\x80"},
+                 {"h\xfclle", "h\xc3\xbclle"},
+                 {"\xc0\xaf", "\xc3\x80\xc2\xaf"},
+                 {"\xed\xa0\x80", "\xc3\xad\xc2\xa0\xc2\x80"},
+                 {"\xf4\x90\x80\x80", "\xc3\xb4\xc2\x90\xc2\x80\xc2\x80"},
+                 {"\xe2\x82", "\xc3\xa2\xc2\x82"}};
+    for (const auto& c : cases) {
+        std::string name = gltfName(c.name);
+        EXPECT_EQ(name, c.utf8);
+        EXPECT_NO_THROW(nlohmann::json(name).dump()) << c.name;
+    }
 }
 
 // glTF's roughness from the modeller's specular exponent: (2 / (n + 2))^(1/4), n held to 0..128.
