@@ -67,8 +67,11 @@ bool sameNormal(const GltfVertex& a, const GltfVertex& b) {
 
 // Corners of one vertex record share its place, texture coordinate and joint, so a corner is a
 // vertex seen before exactly when one of its record's earlier corners has its normal; each
-// record's vertices are chained, and the chains are short.
+// record's vertices are chained. Real chains are short (a corner of a box has three normals); a
+// damaged file whose corners all name one vertex with normals of their own would make the walk
+// quadratic, so past kLongestChain a corner becomes a vertex of its own, alike or not.
 MeshArrays shareCorners(const Model& model, const Mesh& mesh, int rootJoint) {
+    constexpr int kLongestChain = 64;
     MeshArrays arrays;
     std::vector<int> first(mesh.vertexCount, -1), next;
     arrays.vertices.reserve(mesh.vertexCount);
@@ -78,8 +81,9 @@ MeshArrays shareCorners(const Model& model, const Mesh& mesh, int rootJoint) {
             GltfVertex vertex = cornerVertex(model, mesh, t, c, rootJoint);
             int& chain = first[size_t(mesh.triangles[t].corners[c])];
             int found = chain;
-            while (found >= 0 && !sameNormal(arrays.vertices[size_t(found)], vertex))
-                found = next[size_t(found)];
+            for (int walked = 0; found >= 0 && !sameNormal(arrays.vertices[size_t(found)], vertex);
+                 ++walked)
+                found = walked < kLongestChain ? next[size_t(found)] : -1;
             if (found < 0) {
                 found = int(arrays.vertices.size());
                 arrays.vertices.push_back(vertex);

@@ -93,6 +93,34 @@ TEST(GltfMeshes, CornersSplitWhereTheirNormalsDifferAndKeepTheirWinding) {
     EXPECT_EQ(bounds.maxValues, (std::vector<double>{1, 1, 0}));
 }
 
+// A fan of 100 triangles about one vertex, each naming a normal of its own: every corner keeps
+// the normal it names, however many the vertex carries.
+TEST(GltfMeshes, AVertexWithManyNormalsKeepsEachCornersOwn) {
+    TempDir dir;
+    FixtureMesh fan;
+    fan.materialIndex = -1;
+    fan.vertices = {{0, 0, 0, 0, 0}};
+    for (int i = 0; i < 100; ++i) {
+        float a = float(i) * 0.06f;
+        fan.vertices.push_back({std::cos(a), std::sin(a), 0, 0, 0});
+        fan.vertices.push_back({std::cos(a + 0.05f), std::sin(a + 0.05f), 0, 0, 0});
+        fan.triangles.push_back({0, 2 * i + 1, 2 * i + 2});
+        fan.normals.push_back({std::sin(a), 0, std::cos(a)});
+        fan.cornerNormals.push_back({i, i, i});
+    }
+    GltfOf gltf(dir.write("fan.txt", modelText({fan}, {})));
+    ASSERT_TRUE(gltf.read);
+    const tinygltf::Primitive& primitive = primitiveOf(gltf.document, 0);
+    std::vector<double> normals = attribute(gltf.document, primitive, "NORMAL");
+    std::vector<double> indices = indicesOf(gltf.document, 0);
+    ASSERT_EQ(indices.size(), 300u);
+    for (size_t t = 0; t < 100; ++t) {
+        size_t v = size_t(indices[t * 3]);
+        EXPECT_NEAR(normals[v * 3], fan.normals[t][0], 1e-5) << t;
+        EXPECT_NEAR(normals[v * 3 + 2], fan.normals[t][2], 1e-5) << t;
+    }
+}
+
 // The built-in model's normals are the smooth ones the viewer computes, made unit.
 TEST(GltfMeshes, TheBuiltInModelTakesTheSmoothNormals) {
     TempDir dir;
