@@ -37,7 +37,7 @@ std::vector<std::string> uniqueNames(const std::vector<std::string>& models) {
 std::string outputPath(const Options& options, const std::string& name) {
     std::string path = options.output;
     if (path.back() != '/') path += '/';
-    return path + name + (options.clips ? ".webp" : ".png");
+    return path + name + (options.clips ? ".webp" : options.glb ? ".glb" : ".png");
 }
 
 // Progress on one line of a terminal, each model's over the last; nothing when standard error is
@@ -79,7 +79,8 @@ int makePictures(const Options& options) {
         const char* model = models[i].empty() ? nullptr : models[i].c_str();
         std::string path = outputPath(options, names[i]), usage;
         Report report;
-        bool drawn = options.clips
+        bool drawn = options.glb ? convertModel(options, model, path.c_str(), report)
+                     : options.clips
                          ? drawClip(scene, options, model, path.c_str(), report, usage)
                          : drawPicture(scene, options, model, path.c_str(), report, usage);
         releaseShownModel(scene);

@@ -25,5 +25,8 @@ bool drawPicture(Scene& scene, const Options& options, const char* model, const 
                  Report& report, std::string& usage);
 bool drawClip(Scene& scene, const Options& options, const char* model, const char* output,
               Report& report, std::string& usage);
+// The model (null for the built-in one) as a glTF file at path, binary or, for a .gltf path,
+// JSON; false when it cannot be read or written.
+bool convertModel(const Options& options, const char* model, const char* path, Report& report);
 // Every model into the --output folder, in the context made for them; the run's status.
 int makePictures(const Options& options);
