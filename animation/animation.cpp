@@ -222,10 +222,8 @@ void posePlaces(Animation& animation, float frame) {
 void releaseAnimation(Animation& animation) {
     for (unsigned i = 0; i < animation.meshCount; ++i)
         releaseSkinnedMesh(animation.meshes[i]);
-    for (unsigned j = 0; j < animation.jointCount; ++j)
-        releaseJointKeys(animation.joints[j]);
+    releaseJoints(animation.joints, animation.jointCount);
     free(animation.meshes);
-    free(animation.joints);
     free(animation.jointMoves);
     free(animation.inverseRest);
     free(animation.animated);

@@ -44,12 +44,25 @@ struct Animation {
     float posedFrame;
 };
 
+// A turn as a unit quaternion.
+struct Quaternion {
+    double w, x, y, z;
+};
+
 // The skeleton's arithmetic.
 Transform multiply(const Transform& a, const Transform& b);
 Transform rigidInverse(const Transform& t);
 Vector3 transformPoint(const Transform& t, const Vector3& v);
 Vector3 transformDirection(const Transform& t, const Vector3& v);
 void restTransforms(const Joint* joints, unsigned count, Transform* rest);
+// A joint's rest place and turn relative to its parent; the turn of its angles, the one about x
+// applied first, as a quaternion.
+Transform localTransform(const Joint& joint);
+Quaternion quaternionOf(const Vector3& angles);
+// A joint's keys at a frame, relative to its rest: the position interpolated linearly, the turn
+// along the shortest arc; before the first key the first holds, after the last the last.
+Vector3 keyedPosition(const Joint& joint, float frame);
+Quaternion keyedRotation(const Joint& joint, float frame);
 // Each joint's animated transform at `frame`, and the skinning transform animated . inverse(rest)
 // that carries a vertex following it from the bind pose to that frame's pose.
 void poseJoints(const Joint* joints, unsigned count, float frame, const Transform* inverseRest,

@@ -7,10 +7,6 @@
 
 namespace {
 
-struct Quaternion {
-    double w, x, y, z;
-};
-
 Transform identity() {
     return Transform{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {0, 0, 0}};
 }
@@ -39,14 +35,6 @@ Transform eulerRotation(const Vector3& a) {
     r[2][1] = float(cy * sx);
     r[2][2] = float(cy * cx);
     return t;
-}
-
-// The quaternion of the same turn as eulerRotation: qz * qy * qx.
-Quaternion quaternionOf(const Vector3& a) {
-    double cx = std::cos(a.x / 2), sx = std::sin(a.x / 2), cy = std::cos(a.y / 2);
-    double sy = std::sin(a.y / 2), cz = std::cos(a.z / 2), sz = std::sin(a.z / 2);
-    return Quaternion{cz * cy * cx + sz * sy * sx, cz * cy * sx - sz * sy * cx,
-                      cz * sy * cx + sz * cy * sx, sz * cy * cx - cz * sy * sx};
 }
 
 Transform rotationOf(const Quaternion& q) {
@@ -104,7 +92,17 @@ unsigned keyBefore(const JointKey* keys, unsigned count, float frame, double& be
     return low - 1;
 }
 
-Vector3 positionAt(const Joint& joint, float frame) {
+} // namespace
+
+// The quaternion of the same turn as eulerRotation: qz * qy * qx.
+Quaternion quaternionOf(const Vector3& a) {
+    double cx = std::cos(a.x / 2), sx = std::sin(a.x / 2), cy = std::cos(a.y / 2);
+    double sy = std::sin(a.y / 2), cz = std::cos(a.z / 2), sz = std::sin(a.z / 2);
+    return Quaternion{cz * cy * cx + sz * sy * sx, cz * cy * sx - sz * sy * cx,
+                      cz * sy * cx + sz * cy * sx, sz * cy * cx - cz * sy * sx};
+}
+
+Vector3 keyedPosition(const Joint& joint, float frame) {
     if (joint.positionKeyCount == 0) return Vector3{0, 0, 0};
     double s = 0;
     unsigned k = keyBefore(joint.positionKeys, joint.positionKeyCount, frame, s);
@@ -115,17 +113,24 @@ Vector3 positionAt(const Joint& joint, float frame) {
                    float(a.z + (double(b.z) - a.z) * s)};
 }
 
-Transform rotationAt(const Joint& joint, float frame) {
-    if (joint.rotationKeyCount == 0) return identity();
+Quaternion keyedRotation(const Joint& joint, float frame) {
+    if (joint.rotationKeyCount == 0) return Quaternion{1, 0, 0, 0};
     double s = 0;
     unsigned k = keyBefore(joint.rotationKeys, joint.rotationKeyCount, frame, s);
     Quaternion a = quaternionOf(joint.rotationKeys[k].value);
-    if (s == 0) return rotationOf(a);
-    return rotationOf(slerp(a, quaternionOf(joint.rotationKeys[k + 1].value), s));
+    if (s == 0) return a;
+    return slerp(a, quaternionOf(joint.rotationKeys[k + 1].value), s);
 }
 
 Transform localTransform(const Joint& joint) {
     return multiply(translation(joint.position), eulerRotation(joint.angles));
+}
+
+namespace {
+
+Transform rotationAt(const Joint& joint, float frame) {
+    if (joint.rotationKeyCount == 0) return identity();
+    return rotationOf(keyedRotation(joint, frame));
 }
 
 Transform inParent(const Transform* global, int parent, const Transform& local) {
@@ -186,7 +191,8 @@ void poseJoints(const Joint* joints, unsigned count, float frame, const Transfor
                 Transform* animated, Transform* skinning) {
     for (unsigned j = 0; j < count; ++j) {
         const Joint& joint = joints[j];
-        Transform keyed = multiply(translation(positionAt(joint, frame)), rotationAt(joint, frame));
+        Transform keyed =
+            multiply(translation(keyedPosition(joint, frame)), rotationAt(joint, frame));
         animated[j] = inParent(animated, joint.parent, multiply(localTransform(joint), keyed));
         skinning[j] = multiply(animated[j], inverseRest[j]);
     }

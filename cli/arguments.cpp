@@ -141,11 +141,14 @@ bool takeFlag(CommandLine& line, const char* argument) {
         const char* name;
         const char* shortName;
         bool* flag;
-    } flags[] = {
-        {"--quiet", "-q", &options.quiet},          {"--info", nullptr, &options.info},
-        {"--fit", nullptr, &options.fit},           {"--no-maps", nullptr, &options.noMaps},
-        {"--lossless", nullptr, &options.lossless}, {"--clip", nullptr, &options.clips},
-        {"--recursive", "-r", &options.recursive}};
+    } flags[] = {{"--quiet", "-q", &options.quiet},
+                 {"--info", nullptr, &options.info},
+                 {"--fit", nullptr, &options.fit},
+                 {"--no-maps", nullptr, &options.noMaps},
+                 {"--lossless", nullptr, &options.lossless},
+                 {"--clip", nullptr, &options.clips},
+                 {"--glb", nullptr, &options.glb},
+                 {"--recursive", "-r", &options.recursive}};
     for (const auto& flag : flags) {
         if (!isOption(argument, flag.name, flag.shortName)) continue;
         if (*flag.flag) refuse(line, kGivenTwice, flag.name);
@@ -159,6 +162,7 @@ void applyValues(const ValueOptions& values, CommandLine& line) {
     Options& options = line.options;
     options.output = values.output;
     if (values.size) options.pictureSide = options.windowSide = side(line, values.size);
+    options.sideGiven = values.size != nullptr;
     if (values.yaw) options.yawDeg = viewAngle(line, "--yaw", values.yaw);
     if (values.pitch) options.pitchDeg = viewAngle(line, "--pitch", values.pitch);
     if (values.frame) options.frame = animationFrame(line, values.frame);

@@ -29,10 +29,12 @@ struct Options {
     const char* frameText = nullptr;
     float yawDeg = 0; // --yaw and --pitch: the start view's turn, as a left drag's
     float pitchDeg = 0;
-    bool fit = false;      // --fit: the picture framed tightly at its own view
-    bool noMaps = false;   // --no-maps: every material in its own colours, no colour map loaded
-    bool lossless = false; // --lossless: a clip's every frame exact
-    bool clips = false;    // --clip: a clip of each model into the --output folder, not a picture
+    bool fit = false;       // --fit: the picture framed tightly at its own view
+    bool noMaps = false;    // --no-maps: every material in its own colours, no colour map loaded
+    bool lossless = false;  // --lossless: a clip's every frame exact
+    bool clips = false;     // --clip: a clip of each model into the --output folder, not a picture
+    bool glb = false;       // --glb: each model's binary glTF file into the --output folder
+    bool sideGiven = false; // --size was given
     const char* framesText = nullptr;
     unsigned firstFrame = 0, lastFrame = 0; // --frames A:B; 0 when not asked for
 };
@@ -57,8 +59,9 @@ bool quietConsole(const Options& options);
 
 // What --output names: a folder of pictures (a name ending in '/' or an existing folder), one
 // picture (FILE.png), a picture of every frame of a clip (a FILE.png whose name holds a run of
-// '#', replaced by the frame's number), a clip (FILE.webp), or nothing the program writes.
-enum class OutputKind { folder, picture, numberedPictures, clip, unknown };
+// '#', replaced by the frame's number), a clip (FILE.webp), the model as a binary glTF file
+// (FILE.glb) or a JSON one (FILE.gltf), or nothing the program writes.
+enum class OutputKind { folder, picture, numberedPictures, clip, binaryGltf, jsonGltf, unknown };
 OutputKind outputKind(const Options& options);
 // Once outputFolder is known: a usage error's line for an output that cannot be written or
 // options that do not go with it, "" when there is none; takes --frames into firstFrame and

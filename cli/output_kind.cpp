@@ -10,8 +10,8 @@
 namespace {
 
 constexpr char kHash = '#';
-constexpr char kOutputName[] =
-    "--output takes FILE.png, FILE.webp, FILE-###.png or a folder DIR/, not '%s'";
+constexpr char kOutputName[] = "--output takes FILE.png, FILE.webp, FILE-###.png, FILE.glb, "
+                               "FILE.gltf or a folder DIR/, not '%s'";
 constexpr char kClipNumbered[] = "a clip's name holds no run of #, not '%s'";
 constexpr char kOneRun[] = "numbered pictures take one run of # in their name, not '%s'";
 constexpr char kClipsFolder[] = "--clip makes a clip of each model: it needs --output DIR/";
@@ -21,6 +21,9 @@ constexpr char kFramesMoving[] = "--frames is for clips and numbered pictures: i
                                  "FILE.webp, FILE-###.png, or DIR/ with --clip";
 constexpr char kFramesHeld[] = "--frames plays frames, so it takes no --frame";
 constexpr char kFramesRange[] = "--frames takes whole frames A:B, 1 <= A < B, not '%s'";
+constexpr char kGlbFolder[] = "--glb makes DIR/NAME.glb of each model: it needs --output DIR/";
+constexpr char kGlbOrClip[] = "--glb and --clip each make one file of a model: give one of them";
+constexpr char kGltfTakesNo[] = "%s is for pictures and clips: a glTF file takes none";
 
 bool endsWith(const char* name, const char* extension) {
     size_t length = strlen(name), tail = strlen(extension);
@@ -59,6 +62,25 @@ std::string takeFrameRange(Options& options) {
     return "";
 }
 
+// A glTF file holds the model whole: no view, size or frames of a picture or a clip.
+std::string checkGltfRequest(const Options& options, OutputKind kind) {
+    bool gltf = kind == OutputKind::binaryGltf || kind == OutputKind::jsonGltf || options.glb;
+    if (options.glb && kind != OutputKind::folder && kind != OutputKind::binaryGltf)
+        return kGlbFolder;
+    if (!gltf) return "";
+    if (options.clips) return kGlbOrClip;
+    const struct {
+        bool given;
+        const char* name;
+    } pictureOptions[] = {{options.lossless, "--lossless"},
+                          {options.framesText != nullptr, "--frames"},
+                          {options.fit, "--fit"},
+                          {options.sideGiven, "--size"}};
+    for (const auto& option : pictureOptions)
+        if (option.given) return usageLine(kGltfTakesNo, option.name);
+    return "";
+}
+
 } // namespace
 
 OutputKind outputKind(const Options& options) {
@@ -66,6 +88,8 @@ OutputKind outputKind(const Options& options) {
     const char* name = fileName(options.output);
     unsigned runs = numberRuns(name);
     if (endsWith(name, ".webp")) return runs == 0 ? OutputKind::clip : OutputKind::unknown;
+    if (endsWith(name, ".glb")) return OutputKind::binaryGltf;
+    if (endsWith(name, ".gltf")) return OutputKind::jsonGltf;
     if (!endsWith(name, ".png") || runs > 1) return OutputKind::unknown;
     return runs == 0 ? OutputKind::picture : OutputKind::numberedPictures;
 }
@@ -82,6 +106,8 @@ std::string checkOutputRequest(Options& options) {
                                                 : kOutputName,
                          options.output);
     }
+    std::string gltf = checkGltfRequest(options, kind);
+    if (!gltf.empty()) return gltf;
     // --clip with a clip's own name asks for what the name does already.
     if (options.clips && kind != OutputKind::folder && kind != OutputKind::clip)
         return kClipsFolder;

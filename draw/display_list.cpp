@@ -2,18 +2,11 @@
 // a model read with its transparency into another, drawn after them.
 #include "draw.h"
 
+#include "../model/normals.h"
+
 #include <vector>
 
 namespace {
-
-// The normal a corner is drawn with: the file's own where the corner names a usable one, else its
-// vertex's smooth normal.
-const Vector3& cornerNormal(const Mesh& mesh, unsigned t, int c) {
-    int k = mesh.triangles[t].corners[c];
-    if (!mesh.cornerNormals) return mesh.vertexNormals[k];
-    int n = mesh.cornerNormals[t].normals[c];
-    return n >= 0 ? mesh.normals[n] : mesh.vertexNormals[k];
-}
 
 // One begin/end pair holds the whole mesh: GL_TRIANGLES takes every three corners as a triangle
 // of their own, so the triangles drawn are the very ones a pair per triangle would draw, while

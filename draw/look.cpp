@@ -5,20 +5,14 @@
 
 #include <cstdio>
 
-// A mesh without a material (the exporter writes -1) is drawn untextured in opaque white. A mesh
-// is see-through when its material is less than opaque or its colour map has an alpha channel.
+// A mesh without a material is drawn untextured in opaque white.
 MeshLook meshLook(const Model& model, unsigned meshIndex, Report& report) {
-    int index = model.meshes[meshIndex].materialIndex;
-    if (index >= 0 && unsigned(index) < model.materialCount) {
-        const Material& m = model.materials[index];
-        return MeshLook{m.textureId,
-                        {m.diffuse[0], m.diffuse[1], m.diffuse[2], m.transparency},
-                        {m.emissive[0], m.emissive[1], m.emissive[2], 1.0f},
-                        m.transparency < 1 || m.mapHasAlpha,
-                        m.animatedMap};
-    }
-    if (index != -1)
-        addProblem(report, "Mesh %i: material %i does not exist\n", int(meshIndex), index);
+    if (const Material* m = meshMaterial(model, meshIndex, report))
+        return MeshLook{m->textureId,
+                        {m->diffuse[0], m->diffuse[1], m->diffuse[2], m->transparency},
+                        {m->emissive[0], m->emissive[1], m->emissive[2], 1.0f},
+                        isSeeThrough(*m),
+                        m->animatedMap};
     return MeshLook{0, {1, 1, 1, 1}, {0, 0, 0, 1}, false};
 }
 

@@ -20,6 +20,8 @@ bool inTimeOrder(const JointKey* keys, unsigned count) {
 
 bool settleJoint(Joint& joint, unsigned index, const std::string& name, const std::string& parent,
                  bool whole, JointNames& names, Report& report) {
+    free(joint.name);
+    joint.name = copyName(name.data(), name.size());
     auto found = names.find(parent);
     if (!whole) {
         addProblem(report, "Joint %u: cut short by the end of the file, left at rest\n", index);

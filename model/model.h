@@ -39,21 +39,25 @@ struct Mesh {
     unsigned normalCount;
     Vector3* normals;
     CornerNormals* cornerNormals;
+    char* name; // as the file names it; null when it names none
 };
 
 // The colour-map name is held on the heap, so a name of any length costs the table one pointer;
 // null or empty means the material has no colour map. Read with its transparency, a material
 // also says how opaque it is (1 opaque, 0 invisible) and whether its colour map has an alpha
 // channel; otherwise it is always opaque. A colour map that changes with time also has the number
-// its loader gave it (0 for one that stands still).
+// its loader gave it (0 for one that stands still). The shininess is the file's specular exponent,
+// which the drawing leaves alone.
 struct Material {
     float diffuse[3];
     float emissive[3];
+    float shininess;
     char* textureName;
     unsigned textureId;
     unsigned animatedMap;
     float transparency;
     bool mapHasAlpha;
+    char* name;
 };
 
 // A key of a joint's motion: at `time` (in frames), a position or three angles in radians.
@@ -72,6 +76,7 @@ struct Joint {
     JointKey* positionKeys;
     unsigned rotationKeyCount;
     JointKey* rotationKeys;
+    char* name;
 };
 
 // The joints are read only when the read options ask for them. Key times are in frames;
@@ -99,8 +104,20 @@ inline float playingRate(float framesPerSecond) {
     return framesPerSecond > 0 ? framesPerSecond : kTextFramesPerSecond;
 }
 
+// A material is see-through, and blended over what lies behind it, when it is less than opaque
+// or its colour map has an alpha channel.
+inline bool isSeeThrough(const Material& material) {
+    return material.transparency < 1 || material.mapHasAlpha;
+}
+
+// The material mesh `meshIndex` is drawn with, or null for none: the exporter writes -1 for none,
+// and a material the file does not have is said in the report.
+const Material* meshMaterial(const Model& model, unsigned meshIndex, Report& report);
+
 // The records' arrays and tables released, one line of progress per mesh; the GL objects they
 // name are not touched.
 void freeModelData(Model& model, Report& report);
 // Without keys a joint stays at rest.
 void releaseJointKeys(Joint& joint);
+// The joints' keys and names, and the joints.
+void releaseJoints(Joint*& joints, unsigned& count);

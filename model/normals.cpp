@@ -115,3 +115,10 @@ void computeMeshNormals(Model& model, unsigned meshIndex) {
     computeVertexNormals(model, meshIndex);
     checkCornerNormals(model.meshes[meshIndex]);
 }
+
+const Vector3& cornerNormal(const Mesh& mesh, unsigned triangle, int corner) {
+    int k = mesh.triangles[triangle].corners[corner];
+    if (!mesh.cornerNormals) return mesh.vertexNormals[k];
+    int n = mesh.cornerNormals[triangle].normals[corner];
+    return n >= 0 ? mesh.normals[n] : mesh.vertexNormals[k];
+}

@@ -14,3 +14,6 @@ void checkCornerNormals(Mesh& mesh);
 // The face and vertex normals allocated, and all three passes, for one mesh as soon as its
 // triangles are read.
 void computeMeshNormals(Model& model, unsigned meshIndex);
+// The normal a corner is drawn with: the file's own where the corner names a usable one, else its
+// vertex's smooth normal.
+const Vector3& cornerNormal(const Mesh& mesh, unsigned triangle, int corner);

@@ -25,6 +25,12 @@ void reportIfNoTriangles(const Model& model, const char* path, Report& report);
 // A material's transparency clamped to [0, 1], 1 opaque; what is not a number is opaque.
 float clampTransparency(float value);
 
+// A name the file gives a mesh, a material or a joint, on the heap: `length` bytes of text, or
+// the part of a line that stands in double quotes (or, without an opening quote, its first word).
+// Null when the memory cannot hold it.
+char* copyName(const char* text, size_t length);
+char* lineName(const char* line);
+
 // The joints read so far, by name.
 using JointNames = std::unordered_map<std::string, int>;
 

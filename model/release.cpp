@@ -15,19 +15,29 @@ void freeModelData(Model& model, Report& report) {
         free(mesh.vertexJoints);
         free(mesh.normals);
         free(mesh.cornerNormals);
+        free(mesh.name);
         mesh = Mesh{};
         addProgress(report, "freed mesh %i\n", int(i));
     }
-    for (unsigned i = 0; i < model.materialCount; ++i)
+    for (unsigned i = 0; i < model.materialCount; ++i) {
         free(model.materials[i].textureName);
-    for (unsigned j = 0; j < model.jointCount; ++j)
-        releaseJointKeys(model.joints[j]);
-    free(model.joints);
-    model.joints = nullptr;
+        free(model.materials[i].name);
+    }
+    releaseJoints(model.joints, model.jointCount);
     free(model.meshes);
     free(model.materials);
     model.meshes = nullptr;
     model.materials = nullptr;
+}
+
+void releaseJoints(Joint*& joints, unsigned& count) {
+    for (unsigned j = 0; j < count; ++j) {
+        releaseJointKeys(joints[j]);
+        free(joints[j].name);
+    }
+    free(joints);
+    joints = nullptr;
+    count = 0;
 }
 
 void releaseJointKeys(Joint& joint) {

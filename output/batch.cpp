@@ -40,7 +40,8 @@ void clearProgress(const Progress& progress) {
 int makePictures(const Options& options) {
     std::vector<std::string> models = options.models;
     if (models.empty()) models.push_back("");
-    std::vector<std::string> paths = batchOutputPaths(options, options.clips ? ".webp" : ".png");
+    std::vector<std::string> paths =
+        batchOutputPaths(options, options.clips ? ".webp" : options.glb ? ".glb" : ".png");
     Progress progress;
     Scene scene;
     bool allDrawn = true;
@@ -49,7 +50,8 @@ int makePictures(const Options& options) {
         showProgress(progress, i, models.size(), model ? pathBelowFolder(options, i) : "");
         std::string usage;
         Report report;
-        bool drawn = options.clips
+        bool drawn = options.glb ? convertModel(options, model, paths[i].c_str(), report)
+                     : options.clips
                          ? drawClip(scene, options, model, paths[i].c_str(), report, usage)
                          : drawPicture(scene, options, model, paths[i].c_str(), report, usage);
         releaseShownModel(scene);

@@ -30,7 +30,10 @@ bool drawClip(Scene& scene, const Options& options, const char* model, const cha
 bool makeOutputFolders(const Options& options, const char* path, const char* written,
                        Report& report);
 // The path in the --output folder each model of the run (the built-in one without any) is written
-// at, with the extension given (".png", ".webp").
+// at, with the extension given (".png", ".webp", ".glb").
 std::vector<std::string> batchOutputPaths(const Options& options, const char* extension);
+// The model (null for the built-in one) as a glTF file at path, binary or, for a .gltf path,
+// JSON; false when it cannot be read or written.
+bool convertModel(const Options& options, const char* model, const char* path, Report& report);
 // Every model into the --output folder, in the context made for them; the run's status.
 int makePictures(const Options& options);

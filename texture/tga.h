@@ -60,3 +60,9 @@ void releaseImage(TgaImage& image);
 void reportTgaError(const char* message, const char* path, FILE* file, TgaImage& image);
 void makeCheckerImage(TgaImage& image);
 unsigned char* allocZeroed(TgaDescription description);
+// The colour map's file as it stands, found and opened as readTga finds it, in memory of its own
+// (released with free) of `size` bytes; null when it cannot be opened or read whole.
+unsigned char* readImageBytes(const char* path, size_t& size);
+// Whether the bytes begin as a PNG or a JPEG file does.
+bool isPngFile(const unsigned char* bytes, size_t size);
+bool isJpegFile(const unsigned char* bytes, size_t size);

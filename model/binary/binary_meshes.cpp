@@ -121,10 +121,14 @@ void buildMesh(Model& model, unsigned meshIndex, const BinaryGeometry& geometry,
 bool readGroup(BinaryFile& file, Model& model, unsigned meshIndex, const BinaryGeometry& geometry,
                VertexSplits& splits) {
     ByteCursor& c = file.cursor;
+    constexpr size_t kNameBytes = 32;
     if (bytesLeft(c) < kGroupBytes) return false;
-    skipBytes(c, kGroupBytes - 2);
+    get8(c);
+    const unsigned char* name = takeBytes(c, kNameBytes);
     unsigned count = get16le(c);
     if (bytesLeft(c) < size_t(2) * count + 1) return false;
+    model.meshes[meshIndex].name =
+        copyName(reinterpret_cast<const char*>(name), fieldLength(name, kNameBytes));
     const unsigned char* indices = takeBytes(c, size_t(2) * count);
     model.meshes[meshIndex].materialIndex = int8_t(get8(c));
     buildMesh(model, meshIndex, geometry, splits, indices, count, file.report);

@@ -107,17 +107,20 @@ char* copyField(const unsigned char* field, size_t size) {
 }
 
 // Of the name, four colours, shininess, transparency, mode, colour map and alpha map, the diffuse
-// and emissive colours, the transparency and the colour map are used, as a text material's are.
+// and emissive colours, the shininess, the transparency and the colour map are kept, as a text
+// material's are.
 void readMaterial(BinaryFile& file, Material& material) {
     constexpr size_t kNameBytes = 32, kMapBytes = 128, kColourBytes = 16;
     ByteCursor& c = file.cursor;
-    skipBytes(c, kNameBytes + kColourBytes);
+    material.name = copyField(takeBytes(c, kNameBytes), kNameBytes);
+    skipBytes(c, kColourBytes);
     for (float& channel : material.diffuse)
         channel = getFloat(c);
     skipBytes(c, 4 + kColourBytes);
     for (float& channel : material.emissive)
         channel = getFloat(c);
-    skipBytes(c, 4 + 4);
+    skipBytes(c, 4);
+    material.shininess = getFloat(c);
     material.transparency = clampTransparency(getFloat(c));
     get8(c);
     material.textureName = copyField(takeBytes(c, kMapBytes), kMapBytes);

@@ -113,6 +113,7 @@ bool readMesh(ModelFile& file, Model& model, unsigned meshIndex) {
     if (!line) return false;
     Mesh& mesh = model.meshes[meshIndex];
     int flags = 0;
+    mesh.name = lineName(line);
     sscanf(skipWord(line), "%i %i", &flags, &mesh.materialIndex);
     if ((line = readLine(file))) {
         mesh.vertexCount = boundedCount(file, scanCount(file.options.fastScan, line));
@@ -212,8 +213,8 @@ bool readMeshTriangles(ModelFile& file, Model& model, unsigned meshIndex) {
 // Nine lines; a block cut short keeps the colours read so far, and has no texture when its
 // colour-map line was not reached.
 bool readMaterial(ModelFile& file, Model& model, unsigned materialIndex) {
-    constexpr int kDiffuseLine = 3, kEmissiveLine = 5, kTransparencyLine = 7, kColourMapLine = 8,
-                  kBlockLines = 9;
+    constexpr int kDiffuseLine = 3, kEmissiveLine = 5, kShininessLine = 6, kTransparencyLine = 7,
+                  kColourMapLine = 8, kBlockLines = 9;
     Material& material = model.materials[materialIndex];
     material.transparency = 1;
     for (int lineNumber = 1; lineNumber <= kBlockLines; ++lineNumber) {
@@ -222,7 +223,9 @@ bool readMaterial(ModelFile& file, Model& model, unsigned materialIndex) {
         float* colour = lineNumber == kDiffuseLine    ? material.diffuse
                         : lineNumber == kEmissiveLine ? material.emissive
                                                       : nullptr;
+        if (lineNumber == 1) material.name = lineName(line);
         if (colour) sscanf(line, "%f %f %f", &colour[0], &colour[1], &colour[2]);
+        if (lineNumber == kShininessLine) sscanf(line, "%f", &material.shininess);
         if (lineNumber == kTransparencyLine && file.options.transparency)
             material.transparency = scanTransparency(line);
         if (lineNumber == kColourMapLine) {

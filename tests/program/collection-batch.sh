@@ -2,7 +2,7 @@
 # -r with --output DIR/: each model of a collection written at its path below the folder named,
 # the folders made as they are needed, each picture (and clip) byte for byte its own run's, and
 # the console the separate runs' with each problem line beginning with its model's path. Models
-# named themselves keep DIR/NAME.png beside them.
+# named themselves keep DIR/NAME.png beside them. Clips and glTF files go where pictures go.
 #   collection-batch.sh BRONTAVEL MAKE_MODEL ASSETS FIXTURES
 set -euo pipefail
 source "$(dirname "$0")/helpers.sh"
@@ -56,6 +56,17 @@ done
 cmp -s "$work/clips-expected/Bright/Hold/Tap Note.webp" "$work/clips/Tap Note.webp" || fail "clips: Tap Note"
 cmp -s "$work/clips-expected/Bright/Hold/End/Tap Note.webp" "$work/clips/End/Tap Note.webp" || fail "clips: End"
 diff "$work/separate.console" "$work/out" || fail "clips: not the console of separate runs"
+
+# glTF files too.
+for model in "Bright/Hold/Tap Note.txt" "Bright/Hold/End/Tap Note.txt"; do
+    [ "$(run_in "$work" -o "$work/single.glb" "skins/$model")" = 0 ] || fail "$model: glTF status"
+    mv "$work/single.glb" "$work/$(basename "$(dirname "$model")").glb"
+done
+[ "$(run_in "$work" -r -o gltf/ --glb skins/Bright/Hold)" = 0 ] || fail "glTF: status"
+[ "$(cd "$work/gltf" && find . -type f | sort | xargs)" = "./End/Tap Note.glb ./Tap Note.glb" ] ||
+    fail "glTF: wrote $(cd "$work/gltf" && find . -type f | xargs)"
+cmp -s "$work/Hold.glb" "$work/gltf/Tap Note.glb" || fail "glTF: Tap Note"
+cmp -s "$work/End.glb" "$work/gltf/End/Tap Note.glb" || fail "glTF: End"
 
 # A folder walked that holds no model below it says so, as a folder without -r does.
 mkdir -p "$work/bare/.hidden" "$work/bare/empty"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# A named model that ends early, or has no triangles to draw, still gets its picture, clip or
-# pictures of what was read, and the run exits 1; the built-in model cut short draws as before and
-# exits 0, as does a whole model.
+# A named model that ends early, or has no triangles to draw, still gets its picture, clip,
+# pictures or glTF file of what was read, and the run exits 1; the built-in model cut short draws
+# as before and exits 0, as does a whole model.
 #   damaged-status.sh BRONTAVEL MAKE_MODEL ASSETS FIXTURES
 set -euo pipefail
 source "$(dirname "$0")/helpers.sh"
@@ -22,6 +22,8 @@ done <<'CASES'
 1 c.webp cut.txt ends early
 1 p-##.png cut.txt ends early
 1 p.png cut.ms3d ends early
+1 m.glb cut.txt ends early
+1 m.glb cut.ms3d ends early
 1 c.webp cut.ms3d ends early
 1 p.png none.txt has no triangles
 0 p.png enterprise.txt -

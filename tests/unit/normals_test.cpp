@@ -31,6 +31,7 @@ struct TestMesh {
                     false,
                     0,
                     nullptr,
+                    nullptr,
                     nullptr};
         model = Model{};
         model.meshCount = 1;

@@ -19,7 +19,7 @@ struct Skeleton {
             std::vector<JointKey> rotations = {}) {
         keys.push_back(std::move(positions));
         keys.push_back(std::move(rotations));
-        joints.push_back(Joint{parent, position, angles, 0, nullptr, 0, nullptr});
+        joints.push_back(Joint{parent, position, angles, 0, nullptr, 0, nullptr, nullptr});
         return int(joints.size()) - 1;
     }
     // The key pointers are taken once every joint is added, as the vectors no longer move.

@@ -81,7 +81,7 @@ std::string materialLines(const TextMaterial<Real>& m, const TextLayout& layout)
     snprintf(line, sizeof line, "%.6f %.6f %.6f 1.000000\n", double(m.emissive[0]),
              double(m.emissive[1]), double(m.emissive[2]));
     text += line;
-    return text + "0.000000\n" + m.transparency + "\n\"" + m.colourMap + "\"\n\"\"\n";
+    return text + m.shininess + "\n" + m.transparency + "\n\"" + m.colourMap + "\"\n\"\"\n";
 }
 
 std::string withLineEnds(const std::string& text, const char* lineEnd) {

@@ -36,6 +36,7 @@ template <typename Real> struct TextMaterial {
     std::string colourMap;
     std::string transparency = "1.000000";
     std::string name = "material";
+    std::string shininess = "0.000000";
 };
 
 using FixtureMesh = TextMesh<float>;
