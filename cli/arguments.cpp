@@ -141,14 +141,11 @@ bool takeFlag(CommandLine& line, const char* argument) {
         const char* name;
         const char* shortName;
         bool* flag;
-    } flags[] = {{"--quiet", "-q", &options.quiet},
-                 {"--info", nullptr, &options.info},
-                 {"--fit", nullptr, &options.fit},
-                 {"--no-maps", nullptr, &options.noMaps},
-                 {"--lossless", nullptr, &options.lossless},
-                 {"--clip", nullptr, &options.clips},
-                 {"--glb", nullptr, &options.glb},
-                 {"--recursive", "-r", &options.recursive}};
+    } flags[] = {
+        {"--quiet", "-q", &options.quiet},          {"--info", nullptr, &options.info},
+        {"--fit", nullptr, &options.fit},           {"--no-maps", nullptr, &options.noMaps},
+        {"--lossless", nullptr, &options.lossless}, {"--clip", nullptr, &options.clips},
+        {"--glb", nullptr, &options.glb},           {"--recursive", "-r", &options.recursive}};
     for (const auto& flag : flags) {
         if (!isOption(argument, flag.name, flag.shortName)) continue;
         if (*flag.flag) refuse(line, kGivenTwice, flag.name);

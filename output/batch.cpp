@@ -40,8 +40,9 @@ void clearProgress(const Progress& progress) {
 int makePictures(const Options& options) {
     std::vector<std::string> models = options.models;
     if (models.empty()) models.push_back("");
-    std::vector<std::string> paths =
-        batchOutputPaths(options, options.clips ? ".webp" : options.glb ? ".glb" : ".png");
+    std::vector<std::string> paths = batchOutputPaths(options, options.clips ? ".webp"
+                                                               : options.glb ? ".glb"
+                                                                             : ".png");
     Progress progress;
     Scene scene;
     bool allDrawn = true;
