@@ -2,6 +2,7 @@
 // file's own bytes (PNG, JPEG) or as a PNG of the decoded rows (TGA, BMP, GIF).
 #include "gltf_steps.h"
 
+#include "../texture/animated_texture.h"
 #include "../texture/tga.h"
 
 #include <cstdlib>
@@ -11,6 +12,9 @@
 namespace {
 
 constexpr char kPng[] = "image/png", kJpeg[] = "image/jpeg";
+constexpr char kFirstFrame[] = "First frame not read (%s: %s) - %s\n";
+// An image read whole that still cannot be kept (an encoder that fails) is said as a decoder's is.
+constexpr char kUnreadable[] = "Unsupported image data";
 
 void appendBytes(void* context, void* data, int size) {
     auto* bytes = static_cast<std::vector<unsigned char>*>(context);
@@ -51,19 +55,20 @@ int findImage(const EmbeddedImages& images, const char* path) {
     return -1;
 }
 
-} // namespace
-
-// A map named again by another material is the same image; a refused one is read again, and said
-// again, as the viewer says it for each material.
-ColourMap embedColourMap(const char* path, void* context, Report& report) {
-    EmbeddedImages& images = *static_cast<EmbeddedImages*>(context);
+// The image at path among the images, once; null, or why it cannot be read (a message that lives
+// as long as the program).
+const char* embedImage(const char* path, EmbeddedImages& images, ColourMap& map) {
     int found = findImage(images, path);
-    if (found >= 0) return ColourMap{unsigned(found + 1), images.images[size_t(found)].hasAlpha};
+    if (found >= 0) {
+        map = ColourMap{unsigned(found + 1), images.images[size_t(found)].hasAlpha};
+        return nullptr;
+    }
+    map = ColourMap{0, false};
     TgaImage image{};
     if (!readTga(path, image, 0)) {
-        if (image.refusal) addRefusal(report, image.refusal, path);
+        const char* refusal = image.refusal ? image.refusal : kUnreadable;
         releaseImage(image);
-        return ColourMap{0, false};
+        return refusal;
     }
     EmbeddedImage embedded;
     embedded.path = path;
@@ -74,7 +79,68 @@ ColourMap embedColourMap(const char* path, void* context, Report& report) {
         kept = encodePng(image, embedded.bytes);
     }
     releaseImage(image);
-    if (!kept) return ColourMap{0, false};
+    if (!kept) return kUnreadable;
     images.images.push_back(std::move(embedded));
-    return ColourMap{unsigned(images.images.size()), images.images.back().hasAlpha};
+    map = ColourMap{unsigned(images.images.size()), images.images.back().hasAlpha};
+    return nullptr;
+}
+
+// A later frame of an animated map is read only for its alpha and its line, which is said once
+// for the model, as the viewer says it.
+const SeenFrame& seeLaterFrame(EmbeddedImages& images, const std::string& path, Report& report) {
+    auto found = images.animatedFrames.find(path);
+    if (found != images.animatedFrames.end()) return found->second;
+    TgaImage image{};
+    SeenFrame seen{nullptr, false};
+    if (readTga(path.c_str(), image, 0))
+        seen.hasAlpha = image.format == PixelFormat::rgba;
+    else
+        seen.refusal = image.refusal ? image.refusal : kUnreadable;
+    releaseImage(image);
+    if (seen.refusal) addRefusal(report, seen.refusal, path.c_str());
+    return images.animatedFrames.emplace(path, seen).first->second;
+}
+
+// The first frame goes into the file; the .ini's own line speaks for it when it cannot, with why,
+// as the viewer's does (a frame looked at before keeps what it was found to be).
+const char* embedFirstFrame(EmbeddedImages& images, const std::string& path, ColourMap& map) {
+    auto found = images.animatedFrames.find(path);
+    if (found != images.animatedFrames.end() && found->second.refusal) return found->second.refusal;
+    const char* refusal = embedImage(path.c_str(), images, map);
+    images.animatedFrames.emplace(path, SeenFrame{refusal, map.hasAlpha});
+    return refusal;
+}
+
+// The first frame of an animated map, with the map's shift at time 0, see-through where any of
+// its frames has alpha; refused as the viewer refuses it, with the same lines.
+ColourMap embedAnimatedMap(const char* path, EmbeddedImages& images, Report& report) {
+    AnimatedTexture texture;
+    if (const char* problem = readAnimatedTexture(path, texture)) {
+        addRefusal(report, problem, path);
+        return ColourMap{0, false};
+    }
+    const std::string& firstPath = texture.frames[0].path;
+    ColourMap first{0, false};
+    if (const char* refusal = embedFirstFrame(images, firstPath, first)) {
+        addProblem(report, kFirstFrame, firstPath.c_str(), refusal, path);
+        return ColourMap{0, false};
+    }
+    bool hasAlpha = first.hasAlpha;
+    for (size_t f = 1; f < texture.frames.size(); ++f)
+        hasAlpha = seeLaterFrame(images, texture.frames[f].path, report).hasAlpha || hasAlpha;
+    AnimatedStep start = animatedStepAt(texture, 0);
+    images.animatedShifts.push_back({start.shift[0], start.shift[1]});
+    return ColourMap{first.texture, hasAlpha, unsigned(images.animatedShifts.size())};
+}
+
+} // namespace
+
+// A map named again by another material is the same image; a refused one is read again, and said
+// again, as the viewer says it for each material.
+ColourMap embedColourMap(const char* path, void* context, Report& report) {
+    EmbeddedImages& images = *static_cast<EmbeddedImages*>(context);
+    if (namesAnimatedTexture(path)) return embedAnimatedMap(path, images, report);
+    ColourMap map;
+    if (const char* refusal = embedImage(path, images, map)) addRefusal(report, refusal, path);
+    return map;
 }

@@ -6,6 +6,8 @@
 #include "../model/model.h"
 #include "../model/read_options.h"
 
+#include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,14 +20,27 @@ struct EmbeddedImage {
     bool hasAlpha = false;
 };
 
-// The colour maps a read met, each file once.
+// What an animated map's frame is, once looked at: why it cannot be read (null when it can), and
+// whether it has alpha.
+struct SeenFrame {
+    const char* refusal;
+    bool hasAlpha;
+};
+
+// The colour maps a read met, each file once; the frames of its animated maps, each once for the
+// model as the viewer looks at them; and the shift of each animated map's first frame (its offset
+// and that frame's translate), numbered from 1 as the materials name them.
 struct EmbeddedImages {
     std::vector<EmbeddedImage> images;
+    std::map<std::string, SeenFrame> animatedFrames;
+    std::vector<std::array<float, 2>> animatedShifts;
 };
 
 // The colour-map loader of a model written as glTF: the map read as the viewer reads it, kept
 // among the context's EmbeddedImages, and its number there plus one handed back as the texture.
-// A map that cannot be read is said as a picture says it and leaves its material untextured.
+// A map that cannot be read is said as a picture says it and leaves its material untextured. An
+// animated map (.ini) goes in as its first frame, shifted as a picture at time 0 shifts it: its
+// scrolling and its other frames are not written.
 ColourMap embedColourMap(const char* path, void* images, Report& report);
 
 enum class GltfForm { binary, json };

@@ -60,6 +60,22 @@ void addTextures(tinygltf::Model& document, const EmbeddedImages& images, bool a
     }
 }
 
+constexpr char kTextureTransform[] = "KHR_texture_transform";
+
+// An animated map's first frame lies on the model shifted as a picture at time 0 shifts it; the
+// viewer moves the texture coordinates by the shift, as the extension's offset does.
+void shiftTexture(tinygltf::Model& document, tinygltf::TextureInfo& texture,
+                  const std::array<float, 2>& shift) {
+    if (shift[0] == 0 && shift[1] == 0) return;
+    tinygltf::Value::Array offset{tinygltf::Value(double(shift[0])),
+                                  tinygltf::Value(double(shift[1]))};
+    tinygltf::Value::Object transform{{"offset", tinygltf::Value(offset)}};
+    texture.extensions[kTextureTransform] = tinygltf::Value(transform);
+    auto& used = document.extensionsUsed;
+    if (std::find(used.begin(), used.end(), kTextureTransform) == used.end())
+        used.push_back(kTextureTransform);
+}
+
 // The diffuse colour with the transparency as its alpha; blended exactly where the viewer blends.
 tinygltf::Material gltfMaterial(const Material& m, size_t imageCount) {
     tinygltf::Material material;
@@ -93,7 +109,13 @@ GltfMaterials addMaterials(tinygltf::Model& document, const Model& model,
     addTextures(document, images, asDataUris);
     GltfMaterials materials;
     for (unsigned m = 0; m < model.materialCount; ++m) {
-        document.materials.push_back(gltfMaterial(model.materials[m], images.images.size()));
+        const Material& material = model.materials[m];
+        document.materials.push_back(gltfMaterial(material, images.images.size()));
+        tinygltf::TextureInfo& texture =
+            document.materials.back().pbrMetallicRoughness.baseColorTexture;
+        unsigned animated = material.animatedMap;
+        if (texture.index >= 0 && animated > 0 && animated <= images.animatedShifts.size())
+            shiftTexture(document, texture, images.animatedShifts[animated - 1]);
         materials.ofModel.push_back(int(document.materials.size() - 1));
     }
     return materials;

@@ -4,6 +4,7 @@
 // validator (tools/setup --gltf-validator installs both) or without the real files.
 #include "../../tools/writers/bmp_writer.h"
 #include "../../tools/writers/gif_writer.h"
+#include "../../tools/writers/ini_writer.h"
 #include "../../tools/writers/model_text.h"
 #include "../../tools/writers/tga_writer.h"
 #include "gltf_files.h"
@@ -58,7 +59,8 @@ void expectValid(const std::vector<std::string>& files) {
         std::system("node --version >/dev/null 2>&1") != 0)                                        \
     GTEST_SKIP() << "no node or gltf-validator (tools/setup --gltf-validator installs them)"
 
-// Every kind of colour map, see-through parts, a mesh without a material, and joints that move.
+// Every kind of colour map (an animated one, shifted, among them), see-through parts, a mesh
+// without a material, and joints that move.
 std::string madeModel(const TempDir& dir) {
     auto picture = [](int x, int y) { return TgaPixel{uint8_t(40 * x), uint8_t(60 * y), 7, 128}; };
     dir.write("rgb.tga", pictureTga(4, 4, 24, true, picture));
@@ -66,15 +68,17 @@ std::string madeModel(const TempDir& dir) {
     dir.write("map.bmp", pictureBmp(4, 4, 24, true, picture));
     dir.write("map.gif",
               makeGif(2, 2, std::string("\0\0\0\xff\xff\xff", 6), std::string("\0\1\1\0", 4), 1));
+    dir.write("shifted.ini", animatedTextureIni(IniTexture{{{"rgb.tga", "1", 0.25f, 0}}, 0, 0.5f}));
     std::vector<FixtureMaterial> materials;
-    for (const char* map : {"rgb.tga", "rgba.tga", "map.bmp", "map.gif", "missing.png"})
+    for (const char* map :
+         {"rgb.tga", "rgba.tga", "map.bmp", "map.gif", "missing.png", "shifted.ini"})
         materials.push_back(FixtureMaterial{{0.5f, 0.5f, 0.5f}, {0, 0, 0}, map});
     materials[0].transparency = "0.500000";
     FixtureMesh arm = squareMesh(0, 2, 0, 1, 1), still = squareMesh(3, 0, 0, 1, -1);
     arm.joints = {0, 0, 1, -1};
-    std::vector<FixtureMesh> meshes = {squareMesh(0, 0, 0, 1, 0), arm,
-                                       squareMesh(1, 1, 1, 1, 2), squareMesh(2, 2, 2, 1, 3),
-                                       squareMesh(4, 4, 4, 1, 4), still};
+    std::vector<FixtureMesh> meshes = {
+        squareMesh(0, 0, 0, 1, 0), arm,   squareMesh(1, 1, 1, 1, 2), squareMesh(2, 2, 2, 1, 3),
+        squareMesh(4, 4, 4, 1, 4), still, squareMesh(5, 5, 5, 1, 5)};
     FixtureJoint root{"root",
                       "",
                       {0, 1, 0},

@@ -3,6 +3,7 @@
 #include "../../gltf/gltf_steps.h"
 #include "../../texture/tga.h"
 #include "../../tools/writers/bmp_writer.h"
+#include "../../tools/writers/ini_writer.h"
 #include "../../tools/writers/model_text.h"
 #include "../../tools/writers/tga_writer.h"
 #include "gltf_files.h"
@@ -173,6 +174,46 @@ TEST(GltfMaterials, FollowTheViewersLookAndBlendWhereItBlends) {
     EXPECT_EQ(m[3].pbrMetallicRoughness.baseColorTexture.index, -1);
     EXPECT_NE(gltf.console.find("File not found - " + dir.file("gone.tga")), std::string::npos);
     EXPECT_EQ(gltf.document.images.size(), 2u);
+}
+
+// An animated map goes in as its first frame, shifted as a picture at time 0 shifts it (the map's
+// offset and that frame's translate), blended where any of its frames has alpha; its scrolling
+// and its other frames are not written. One that cannot be shown says so as a picture does.
+TEST(GltfMaterials, AnAnimatedMapIsItsFirstFrameShiftedAsAtTimeZero) {
+    TempDir dir;
+    dir.write("first.tga", solidTga(2, 2, 200, 10, 10));
+    dir.write("later.tga", pictureTga(2, 2, 32, false, [](int, int) {
+                  return TgaPixel{9, 9, 9, 128};
+              }));
+    IniTexture shifted{{{"first.tga", "0.5", 0.25f, 0}, {"later.tga", "0.5"}}, 0.125f, 0.5f, 1, 0};
+    IniTexture still{{{"first.tga", "1"}}};
+    dir.write("shifted.ini", animatedTextureIni(shifted));
+    dir.write("still.ini", animatedTextureIni(still));
+    dir.write("empty.ini", animatedTextureIni(IniTexture{}));
+    FixtureMaterial a{{1, 1, 1}, {0, 0, 0}, "shifted.ini"}, b{{1, 1, 1}, {0, 0, 0}, "still.ini"},
+        c{{1, 1, 1}, {0, 0, 0}, "empty.ini"};
+    std::string path = dir.write(
+        "m.txt", modelText({triangleMesh(0), triangleMesh(1), triangleMesh(2)}, {a, b, c}));
+    GltfOf gltf(path);
+    ASSERT_TRUE(gltf.read);
+    const std::vector<tinygltf::Material>& m = gltf.document.materials;
+    ASSERT_EQ(m.size(), 3u);
+    const tinygltf::TextureInfo& moved = m[0].pbrMetallicRoughness.baseColorTexture;
+    EXPECT_EQ(moved.index, 0);
+    ASSERT_EQ(moved.extensions.count("KHR_texture_transform"), 1u);
+    const tinygltf::Value& offset = moved.extensions.at("KHR_texture_transform").Get("offset");
+    EXPECT_NEAR(offset.Get(0).GetNumberAsDouble(), 0.125 + 0.25, 1e-6);
+    EXPECT_NEAR(offset.Get(1).GetNumberAsDouble(), 0.5, 1e-6);
+    EXPECT_EQ(m[0].alphaMode, "BLEND") << "a later frame has alpha";
+    EXPECT_EQ(m[1].pbrMetallicRoughness.baseColorTexture.index, 0) << "the first frame, shared";
+    EXPECT_EQ(m[1].pbrMetallicRoughness.baseColorTexture.extensions.size(), 0u);
+    EXPECT_EQ(m[1].alphaMode, "OPAQUE");
+    EXPECT_EQ(m[2].pbrMetallicRoughness.baseColorTexture.index, -1);
+    EXPECT_NE(gltf.console.find("No frame (Frame0000 and Delay0000) - " + dir.file("empty.ini")),
+              std::string::npos)
+        << gltf.console;
+    EXPECT_EQ(gltf.document.images.size(), 1u);
+    EXPECT_EQ(gltf.document.extensionsUsed, std::vector<std::string>{"KHR_texture_transform"});
 }
 
 // A name is kept when it is UTF-8 and read as Latin-1 otherwise, so the JSON writer takes every
