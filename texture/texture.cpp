@@ -109,7 +109,7 @@ GLuint loadTexture(const char* path, unsigned flags, Report& report) {
         uploadTexture(image, flags);
     else
         uploadCheckerImage(image);
-    if (image.refusal) addRefusal(report, image.refusal, path);
+    if (image.refusal) addRefusal(report, image, path);
     releaseImage(image);
     return name;
 }

@@ -121,6 +121,7 @@ const char* readTgaImage(FILE* file, TgaImage& image, unsigned flags) {
     readTgaHeader(file, image);
     const char* refusal = chooseFormat(image, flags);
     if (!refusal) refusal = checkImageSize(image);
+    if (!refusal) refusal = checkPixelBudget(image.width, image.height, image);
     if (!refusal && !readTgaPixels(image, file)) refusal = kOutOfMemory;
     return refusal;
 }
@@ -139,6 +140,7 @@ bool colourMapFound(const char* path, Report& report) {
 
 // The dispatcher: a file in one of stb_image's formats goes to it, any other is read as a TGA.
 int readTga(const char* path, TgaImage& image, unsigned flags) {
+    image.claimedWidth = image.claimedHeight = 0;
     FILE* file = openImageFile(path);
     if (!file) {
         reportTgaError(kFileNotFound, path, nullptr, image);
@@ -233,6 +235,13 @@ void releaseImage(TgaImage& image) {
 
 void addRefusal(Report& report, const char* message, const char* path) {
     addProblem(report, "%s - %s\n", message, path);
+}
+
+void addRefusal(Report& report, const TgaImage& image, const char* path) {
+    if (image.claimedWidth == 0) return addRefusal(report, image.refusal, path);
+    addProblem(report, "%s - %s (%lld x %lld)\n", image.refusal, path,
+               static_cast<long long>(image.claimedWidth),
+               static_cast<long long>(image.claimedHeight));
 }
 
 // The path is the caller's to say beside the message, once it has the image back.
