@@ -17,6 +17,9 @@
 //                                        that bend it over 30 frames, skinned.txt, for measuring
 //                                        the posed frame
 //   make_model textures DIR SIDE         the sample's two maps at SIDE x SIDE pixels
+//   make_model huge-canvases DIR         the pillar naming each of three GIFs of a few dozen
+//                                        bytes that claim 15619 x 10248 pixels, for measuring
+//                                        what such a colour map costs
 //   make_model obj DIR TRIANGLES         the starship as Wavefront OBJ, starship.obj, for
 //                                        measuring other viewers on the same mesh
 //   make_model binary KIND DIR [TRIANGLES]
@@ -32,7 +35,7 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: make_model starship|pillar|bar|bob|floor|posed|skinned|textures|obj "
+    "usage: make_model starship|pillar|bar|bob|floor|posed|skinned|textures|obj|huge-canvases "
     "DIR [TRIANGLES|SIDE]\n"
     "       make_model binary starship|pillar|bar DIR [TRIANGLES]\n";
 
