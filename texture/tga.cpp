@@ -5,7 +5,6 @@
 
 #include "image_steps.h"
 
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -70,11 +69,10 @@ const char* chooseFormat(TgaImage& image, unsigned flags) {
 }
 
 // The upload reads width x height pixels of the chosen format, so the buffer must hold at least
-// that, and its size must fit the record's 32 bits.
+// that; its size must fit the record's 32 bits, which the pixel budget, checked next, sees to.
 const char* checkImageSize(const TgaImage& image) {
     if (image.width <= 0 || image.height <= 0) return kImageSize;
     if (image.imageType == 3 && image.bitsPerPixel < 8) return kImageSize;
-    if (imageBytes(image) > INT32_MAX) return kImageSize;
     return nullptr;
 }
 

@@ -57,6 +57,7 @@ TEST(PixelBudget, RefusesAnImageOver8192OnASideOr64MillionPixelsFromItsHeader) {
         {"TGA 8193 wide", makeTga(2, 24, 8193, 1, ""), "8193 x 1"},
         {"TGA 8193 high, run-length", makeTga(10, 32, 1, 8193, ""), "1 x 8193"},
         {"TGA of 64 008 000 pixels", makeTga(2, 24, 8001, 8000, ""), "8001 x 8000"},
+        {"TGA of more bytes than 32 bits count", makeTga(2, 32, 30000, 30000, ""), "30000 x 30000"},
         {"PNG 8193 wide", headerOnlyPng(8193, 1), "8193 x 1"},
         {"PNG of 64 008 000 pixels", headerOnlyPng(8000, 8001), "8000 x 8001"},
         {"PNG as wide as it can say", headerOnlyPng(0xFFFFFFFF, 1), "4294967295 x 1"},
