@@ -70,10 +70,13 @@ int removeOutput(const char* path, const struct stat*, int, struct FTW*) {
     return 0;
 }
 
-// Paths stay inside the folder: no leading slash, no step up. Numbers stay short, so that a
-// picture or a clip is drawn in well under a second.
+// Paths stay inside the folder: no slash to begin an argument or the value after an option's
+// '=', no step up. Numbers stay short, so that a picture or a clip is drawn in well under a
+// second.
 std::string confined(std::string argument) {
     argument.erase(0, argument.find_first_not_of('/'));
+    for (size_t at; (at = argument.find("=/")) != std::string::npos;)
+        argument.erase(at + 1, 1);
     for (size_t at; (at = argument.find("..")) != std::string::npos;)
         argument[at + 1] = '_';
     size_t digits = 0;
