@@ -73,7 +73,12 @@ GifFirstFrame readGifFirstFrame(FILE* file) {
     while (!in.ended && (block = in.get8()) == kExtension) {
         int label = in.get8();
         int size = in.get8();
-        if (label == kGraphicControl && size == 4) {
+        if (label == kGraphicControl) {
+            // The decoder skips a control block of another size and reads a block's tag after it.
+            if (size != 4) {
+                in.skip(size);
+                continue;
+            }
             frame.transparent = (in.get8() & 1) != 0;
             in.skip(3);
             size = in.get8();

@@ -57,13 +57,14 @@ bool coverableBy(int64_t pixels, int64_t bytes) {
 }
 
 // The canvas is the logical screen. The first image must lie on it, and one that does not claims
-// its own size, which the budget holds to the same limits.
+// its own size, which the budget holds to the same limits. A file without an image does not
+// decode, but the decoder would make the canvas before it found that out.
 bool readGifSize(FILE* file, const Header& header, ClaimedSize& size) {
     if (!header.has(10)) return false;
     size.width = header.little16(6);
     size.height = header.little16(8);
     GifFirstFrame frame = readGifFirstFrame(file);
-    if (!frame.found) return true;
+    if (!frame.found) return false;
     if (frame.width > size.width || frame.height > size.height) {
         size.width = frame.width;
         size.height = frame.height;

@@ -116,6 +116,9 @@ TEST(TgaReader, DecodesAGifsFirstFrameWithAlphaOnlyForATransparentColour) {
          gifPixels(kGifPalette, kGifIndices, 4, 1)},
         {"control block without transparency", screen + control + frame + ';', PixelFormat::rgb,
          gifPixels(kGifPalette, kGifIndices, 3)},
+        {"control block of another size, skipped as the decoder skips it",
+         screen + "\x21\xF9\x03" + gifTransparency(1).substr(3, 3) + frame + ';', PixelFormat::rgb,
+         gifPixels(kGifPalette, kGifIndices, 3)},
         {"first frame only", screen + frame + gifTransparency(0) + otherFrame + ';',
          PixelFormat::rgb, gifPixels(kGifPalette, kGifIndices, 3)},
         {"256 colours in 9-bit codes", makeGif(16, 16, manyColours, everyIndex), PixelFormat::rgb,
@@ -231,6 +234,8 @@ TEST(TgaReader, RefusesWithItsMessageAndTheCheckerboard) {
         {"65535 x 65535", makeTga(10, 32, 65535, 65535, ""), 1, "Bad image size"},
         {"greyscale under 8 bits", makeTga(3, 4, 2, 2, ""), TEX_LUMINANCE, "Bad image size"},
         {"GIF cut before its image", gifHeader(3, 2, kGifPalette), 1, "Unsupported image data"},
+        {"GIF without an image", gifHeader(2760, 7700, kGifPalette) + gifTransparency(1) + ';', 1,
+         "Unsupported image data"},
         {"GIF without a colour table",
          "GIF89a" + gifShort(3) + gifShort(2) + std::string(3, '\0') + gifFrame(3, 2, kGifIndices) +
              ';',
