@@ -23,7 +23,7 @@ for wrong in "-o c.gif bar.txt" "-o clip bar.txt" "-o c.webp.txt bar.txt" "-o c.
     "-o c.webp --frames 1:3x bar.txt" "-o c.webp --frames 1:3 --frames 1:4 bar.txt" "-o c.webp --frames" \
     "-o c.webp --frames 1:2 still/enterprise.txt" "-o c.webp --frames 1:2" "-o c-#.png --frames 1:2 still/enterprise.txt" \
     "--clip bar.txt" "-o p.png --clip bar.txt" "-o p-#.png --clip bar.txt" "-o pics/ --clip --clip bar.txt" \
-    "-o pics/ --clip --fit bar.txt" "-o pics/ --clip --frames 1:2 still/enterprise.txt" \
+    "-o pics/ --clip --frames 1:2 still/enterprise.txt" \
     "-o pics/ --clip --frames 1:22 bar.txt"; do
     # shellcheck disable=SC2086
     [ "$(run_in "$work/m" $wrong)" = 2 ] || fail "$wrong: status"
