@@ -78,6 +78,17 @@ template <typename Visit> void forEachPosedVertex(const Animation& animation, Vi
             visit(animation.meshes[i].vertices[k]);
 }
 
+// Whether the animation has frames to play: meshes that move and two frames or more.
+bool hasFramesToPlay(const Animation& animation);
+
+// The whole frames from `first` to `last` whose poses a pass over them visits: each one to the
+// last whose pose differs, or `count` of them evenly spread when there are too many to pose.
+struct PosedFrames {
+    unsigned first, last, count;
+};
+PosedFrames posedFrames(const Animation& animation, unsigned first, unsigned last);
+float posedFrame(const PosedFrames& frames, unsigned index);
+
 // The extent of a model whose meshes move, over every pose of its animation at a whole frame,
 // with its still meshes; `still`, the rest pose's, when none moves. The poses are left unmade.
 ModelExtent extentOverAnimation(const Model& model, Animation& animation, const ModelExtent& still);

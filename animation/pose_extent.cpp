@@ -9,76 +9,70 @@
 
 namespace {
 
-// A file that claims more frames than this is framed over this many, evenly spread: its load
-// must not take as long as its whole animation would to pose.
-constexpr unsigned kMostPosedFrames = 4096;
-
-// One frame's sphere: the centre of its box and the farthest of its vertices from there.
-struct Sphere {
-    Vector3 centre;
-    double radius;
-};
-
-Sphere frameSphere(Animation& animation, float frame, ExtentBox& all) {
-    posePlaces(animation, frame);
-    ExtentBox box = emptyBox();
-    forEachPosedVertex(animation, [&](const Vector3& v) { includePoint(box, v); });
-    includeBox(all, box);
-    Sphere sphere{boxCentre(box), 0};
-    forEachPosedVertex(animation, [&](const Vector3& v) {
-        sphere.radius = std::max(sphere.radius, squaredDistance(v, sphere.centre));
-    });
-    sphere.radius = std::sqrt(sphere.radius);
-    return sphere;
-}
-
-// After its last key a joint holds that key, so the poses stop changing at the latest key of any
-// joint, if that comes before the file's last frame.
-unsigned lastChangingFrame(const Animation& animation) {
-    float latest = 1;
-    for (unsigned j = 0; j < animation.jointCount; ++j) {
-        const Joint& joint = animation.joints[j];
-        for (unsigned k = 0; k < joint.positionKeyCount; ++k)
-            latest = std::max(latest, joint.positionKeys[k].time);
-        for (unsigned k = 0; k < joint.rotationKeyCount; ++k)
-            latest = std::max(latest, joint.rotationKeys[k].time);
+// The first pass: the box of each pose, and of them all with the still meshes.
+std::vector<ExtentBox> poseBoxes(Animation& animation, const PosedFrames& frames, ExtentBox& all) {
+    std::vector<ExtentBox> boxes(frames.count, emptyBox());
+    for (unsigned i = 0; i < frames.count; ++i) {
+        posePlaces(animation, posedFrame(frames, i));
+        forEachPosedVertex(animation, [&](const Vector3& v) { includePoint(boxes[i], v); });
+        includeBox(all, boxes[i]);
     }
-    double last = std::min(double(animation.frameCount), std::ceil(double(latest)));
-    return last > 1 ? unsigned(last) : 1;
+    return boxes;
 }
 
-// The whole frames posed: 1 to the last that changes, or an even spread of them.
-float posedFrame(unsigned index, unsigned frames, unsigned last) {
-    if (frames == last) return float(index + 1);
-    return float(1 + std::round(double(index) * (last - 1) / (frames - 1)));
+// No vertex of a pose lies farther from the centre than its box's farthest corner, reckoned in
+// the same arithmetic as the vertices are, so that rounding cannot put one beyond it.
+double farthestCorner(const ExtentBox& box, const Vector3& c) {
+    if (!box.any) return 0;
+    auto outer = [](float low, float high, float centre) {
+        return std::fabs(double(low) - centre) > std::fabs(double(high) - centre) ? low : high;
+    };
+    Vector3 corner{outer(box.low.x, box.high.x, c.x), outer(box.low.y, box.high.y, c.y),
+                   outer(box.low.z, box.high.z, c.z)};
+    return squaredDistance(corner, c);
+}
+
+// The second pass, over the poses whose boxes reach farthest first: a pose whose box lies within
+// the farthest vertex found so far holds none beyond it, and is not posed again.
+double farthestOverPoses(Animation& animation, const PosedFrames& frames,
+                         const std::vector<ExtentBox>& boxes, const Vector3& centre,
+                         double farthest) {
+    std::vector<std::pair<double, unsigned>> reach;
+    for (unsigned i = 0; i < frames.count; ++i)
+        reach.push_back({farthestCorner(boxes[i], centre), i});
+    std::sort(reach.begin(), reach.end(), std::greater<>());
+    for (const auto& [corner, index] : reach) {
+        if (!(corner > farthest)) break;
+        posePlaces(animation, posedFrame(frames, index));
+        forEachPosedVertex(animation, [&](const Vector3& v) {
+            farthest = std::max(farthest, squaredDistance(v, centre));
+        });
+    }
+    return farthest;
 }
 
 } // namespace
 
-// The box over every pose gives the centre, as computeExtent's box does for a still model. The
-// radius is exact for the still meshes; for the moving ones each frame's sphere stands for its
-// pose, so that each frame is posed once and nothing of it kept: the radius may exceed the
-// farthest posed vertex by a little, never fall short of it.
+// Two passes over the poses: the box, whose centre is the sphere's as computeExtent's is for a
+// still model, then the farthest vertex from that centre, so that the radius is exact. No pose
+// is kept, only each one's box.
 ModelExtent extentOverAnimation(const Model& model, Animation& animation,
                                 const ModelExtent& still) {
     if (animation.meshCount == 0) return still;
+    PosedFrames frames = posedFrames(animation, 1, animation.frameCount);
     ExtentBox all = emptyBox();
     forEachStillVertex(model, [&](const Vector3& v) { includePoint(all, v); });
-    unsigned last = lastChangingFrame(animation), frames = std::min(last, kMostPosedFrames);
-    std::vector<Sphere> spheres;
-    spheres.reserve(frames);
-    for (unsigned i = 0; i < frames; ++i)
-        spheres.push_back(frameSphere(animation, posedFrame(i, frames, last), all));
+    std::vector<ExtentBox> boxes = poseBoxes(animation, frames, all);
+    ModelExtent extent{{0, 0, 0}, 0};
+    if (all.any) {
+        extent.centre = boxCentre(all);
+        double farthest = 0;
+        forEachStillVertex(model, [&](const Vector3& v) {
+            farthest = std::max(farthest, squaredDistance(v, extent.centre));
+        });
+        farthest = farthestOverPoses(animation, frames, boxes, extent.centre, farthest);
+        extent.radius = float(std::sqrt(farthest));
+    }
     animation.posedFrame = NAN;
-    if (!all.any) return ModelExtent{{0, 0, 0}, 0};
-    Vector3 centre = boxCentre(all);
-    double farthest = 0;
-    forEachStillVertex(model, [&](const Vector3& v) {
-        farthest = std::max(farthest, squaredDistance(v, centre));
-    });
-    farthest = std::sqrt(farthest);
-    for (const Sphere& sphere : spheres)
-        farthest =
-            std::max(farthest, std::sqrt(squaredDistance(sphere.centre, centre)) + sphere.radius);
-    return ModelExtent{centre, float(farthest)};
+    return extent;
 }

@@ -21,7 +21,6 @@ constexpr char kFramesMoving[] = "--frames is for clips and numbered pictures: i
                                  "FILE.webp, FILE-###.png, or DIR/ with --clip";
 constexpr char kFramesHeld[] = "--frames plays frames, so it takes no --frame";
 constexpr char kFramesRange[] = "--frames takes whole frames A:B, 1 <= A < B, not '%s'";
-constexpr char kFitOneView[] = "--fit frames one picture's view: a clip keeps one framing";
 
 bool endsWith(const char* name, const char* extension) {
     size_t length = strlen(name), tail = strlen(extension);
@@ -89,7 +88,6 @@ std::string checkOutputRequest(Options& options) {
     bool clips = kind == OutputKind::clip || options.clips;
     bool moving = clips || kind == OutputKind::numberedPictures;
     if (options.lossless && !clips) return kLosslessClip;
-    if (options.fit && moving) return kFitOneView;
     if (!options.framesText) return "";
     if (!moving) return kFramesMoving;
     if (options.frameText) return kFramesHeld;

@@ -36,16 +36,30 @@ struct DrawnModel {
     FittedView fitted{}; // the view fitted in the load, when one was asked for
 };
 
+// What a fitted view must hold: one picture, at the view's pose; or every picture of a clip. A
+// clip plays an animation's whole frames from `firstFrame` to `lastFrame` (0 for the last), unless
+// it is `held` at the view's pose; any other clip is a turn of `turnViews` views `turnStepDeg`
+// apart from the view's yaw.
+struct FitSpan {
+    bool clip = false;
+    bool held = false;
+    unsigned firstFrame = 0, lastFrame = 0;
+    unsigned turnViews = 0;
+    double turnStepDeg = 0;
+};
+
 // How a model is loaded: read as `read` says (its loader is set here: none without
 // `colourMaps`, so that every material is drawn in its own colour); with `framed`, its extent taken
 // over its rest pose and every pose of its animation; with `fit`, the view `view` fitted to the
-// model posed at its frame, into the drawn model's `fitted`.
+// model posed at its frame, or to every picture of the clip `span` names, into the drawn model's
+// `fitted`.
 struct ModelLoad {
     ReadOptions read;
     bool colourMaps = true;
     bool framed = false;
     bool fit = false;
     FitView view{};
+    FitSpan span{};
 };
 
 // The built-in model's load: the file's meshes and materials alone, all opaque, into one list, its
@@ -79,6 +93,10 @@ void compileModelList(const Model& model, GLuint& listVariable, Report& report,
 // frame, turned about origin.
 FittedView fitModelView(const Model& model, Animation& animation, const Vector3& origin,
                         const FitView& view);
+// The view fitted once to every picture of a clip: over every pose of an animation that plays, at
+// the view, about origin; or over every view of a turn, about the middle of the model as posed.
+FittedView fitClipView(const Model& model, Animation& animation, const Vector3& origin,
+                       const FitView& view, const FitSpan& span);
 
 // The opaque moving meshes, or the see-through ones, as last posed.
 void drawAnimation(const DrawnModel& drawn, bool seeThrough);

@@ -46,7 +46,10 @@ LoadStatus buildModelList(DrawnModel& drawn, const char* path, const ModelLoad& 
     if (read.joints) takeMovingPart(model, drawn, report);
     if (load.framed) drawn.extent = extentOverAnimation(model, drawn.animation, drawn.extent);
     if (load.fit)
-        drawn.fitted = fitModelView(model, drawn.animation, drawn.extent.centre, load.view);
+        drawn.fitted =
+            load.span.clip
+                ? fitClipView(model, drawn.animation, drawn.extent.centre, load.view, load.span)
+                : fitModelView(model, drawn.animation, drawn.extent.centre, load.view);
     compileModelList(model, drawn.list, report,
                      read.transparency ? &drawn.seeThroughList : nullptr);
     freeModelData(model, report);

@@ -72,7 +72,12 @@ ViewFit beginViewFit(const FitView& view, const Vector3& origin) {
     return fit;
 }
 
-void addFitPoint(ViewFit& fit, const Vector3& point) {
+void turnViewFit(ViewFit& fit, float yawDeg) {
+    fit.view.yawDeg = yawDeg;
+    viewTurn(fit.view.yawDeg, fit.view.pitchDeg, fit.turn);
+}
+
+Vector3 boundFitPoint(ViewFit& fit, const Vector3& point) {
     double p[3] = {double(point.x) - fit.origin.x, double(point.y) - fit.origin.y,
                    double(point.z) - fit.origin.z};
     double q[3];
@@ -84,7 +89,11 @@ void addFitPoint(ViewFit& fit, const Vector3& point) {
     fit.top = std::max(fit.top, q[1] + k * q[2]);
     fit.bottom = std::min(fit.bottom, q[1] - k * q[2]);
     fit.nearest = std::max(fit.nearest, q[2]);
-    fit.turned.push_back({float(q[0]), float(q[1]), float(q[2])});
+    return Vector3{float(q[0]), float(q[1]), float(q[2])};
+}
+
+void addFitPoint(ViewFit& fit, const Vector3& point) {
+    fit.turned.push_back(boundFitPoint(fit, point));
 }
 
 // The nearest vertex is kept at twice the near plane's depth at least, which only a model far

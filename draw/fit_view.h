@@ -41,3 +41,19 @@ struct ViewFit {
 ViewFit beginViewFit(const FitView& view, const Vector3& origin);
 void addFitPoint(ViewFit& fit, const Vector3& point);
 FittedView finishViewFit(const ViewFit& fit);
+// The bounds moved out to hold the point, which is returned turned and not kept.
+Vector3 boundFitPoint(ViewFit& fit, const Vector3& point);
+// The view turned to another yaw, the bounds kept: for a fit over several views.
+void turnViewFit(ViewFit& fit, float yawDeg);
+
+// The points turned so far thinned to those that can bound the view: the corners of their
+// outline seen from the side (depth against across) and from above (depth against up). Seen
+// through any frustum in front of them, the points that lie farthest out on either axis are among
+// those corners, so a fit over many poses keeps few points and fits as if it kept them all.
+void keepOutlinePoints(ViewFit& fit);
+
+// The fit of a whole turn about the vertical axis, whose views the fit's bounds hold: the view
+// turns about the origin's vertical line, so every view is centred across on it, and the centre
+// moves along that line alone, as far as the box of the points' heights from `low` to `high`
+// allows, to leave as much room above the extent as below it.
+FittedView finishTurnFit(const ViewFit& fit, float low, float high);

@@ -46,6 +46,13 @@ bool planClip(const Scene& scene, const Options& options, const char* model, Cli
     return true;
 }
 
+// With --fit, the view is fitted once to every picture the clip draws: the frames it plays, or
+// the views of its turn.
+FitSpan clipFitSpan(const Options& options) {
+    return FitSpan{true,          options.frame > 0, options.firstFrame, options.lastFrame,
+                   kTurnPictures, kTurnStepDeg};
+}
+
 bool holdsPlan(const ClipPlan& plan, const char* model, Report& report) {
     if (plan.last - plan.first < kMostPictures) return true;
     addProblem(report, kTooLong, plan.last - plan.first + 1, kMostPictures, model);
@@ -94,7 +101,7 @@ bool drawClip(Scene& scene, const Options& options, const char* model, const cha
               Report& report, std::string& usage) {
     const char* name = model ? model : kBuiltInModel;
     ClipPlan plan;
-    if (!showForOutput(scene, options, model, report, usage) ||
+    if (!showForOutput(scene, options, model, report, usage, clipFitSpan(options)) ||
         !planClip(scene, options, name, plan, report, usage) || !holdsPlan(plan, name, report))
         return false;
     setProjection(scene, options.pictureSide, options.pictureSide);

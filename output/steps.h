@@ -14,10 +14,11 @@ bool writePicture(const char* path, int width, int height, Report& report);
 bool holdsAsk(const Options& options, const std::string& lack, Report& report, std::string& usage);
 
 // The model (null for the built-in one) shown in the scene as the command line asks for an
-// output: the GL state as at start-up, its colour maps or none, the view fitted with --fit, and
-// the frame --frame asks for checked; false when it cannot be drawn.
+// output: the GL state as at start-up, its colour maps or none, the view fitted with --fit (to
+// the one picture, or to every picture of the clip `fitSpan` names), and the frame --frame asks
+// for checked; false when it cannot be drawn.
 bool showForOutput(Scene& scene, const Options& options, const char* model, Report& report,
-                   std::string& usage);
+                   std::string& usage, const FitSpan& fitSpan = FitSpan{});
 // The model's picture into path, or its clip (or numbered pictures) into output, each drawn
 // exactly as a run of its own draws it; false when it cannot be drawn or written.
 bool drawPicture(Scene& scene, const Options& options, const char* model, const char* path,

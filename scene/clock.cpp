@@ -15,8 +15,7 @@ float wrapFrame(double frame, unsigned frameCount) {
 } // namespace
 
 bool animationPlays(const Scene& scene) {
-    const Animation& animation = scene.model.animation;
-    return animation.meshCount > 0 && animation.frameCount > 1;
+    return hasFramesToPlay(scene.model.animation);
 }
 
 double animationRate(const Scene& scene) {

@@ -51,13 +51,15 @@ struct StartView {
 
 // The model a scene shows: a file handed over, read whole and framed, or the built-in model, read
 // the built-in way in the built-in view; with or without its colour maps, and for a picture with
-// the view fitted to it at the start view's turn and pose.
+// the view fitted to it at the start view's turn and pose, or for a clip to every picture of the
+// clip `fitSpan` names.
 struct ShowRequest {
     const char* path;
     bool builtIn = false;
     bool colourMaps = true;
     bool fit = false;
     StartView view{};
+    FitSpan fitSpan{};
 };
 
 // The GL state every frame is drawn in, as at start-up, whatever was drawn before.

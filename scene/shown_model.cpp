@@ -7,7 +7,7 @@ namespace {
 constexpr double kFittedFill = 1 - 2 * 0.03;
 
 // A model handed over is read whole and framed; with fit, the view is fitted at the start
-// view's own turn and pose.
+// view's own turn and pose, or to every picture of the clip asked for.
 ModelLoad loadFor(const ShowRequest& request) {
     ModelLoad load = request.builtIn ? builtInLoad() : wholeLoad();
     load.colourMaps = request.colourMaps;
@@ -16,6 +16,7 @@ ModelLoad loadFor(const ShowRequest& request) {
     float frame = view.frame > 0 ? view.frame : Playback{}.frame;
     load.view = FitView{view.yawDeg,  view.pitchDeg, frame,
                         kFieldOfView, kFittedFill,   kNearPlane / kCameraDistance};
+    load.span = request.fitSpan;
     return load;
 }
 

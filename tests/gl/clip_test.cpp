@@ -270,3 +270,79 @@ TEST(Clip, KeepsAModelThatTravelsInsideThePictureInEveryFrame) {
         }
     }
 }
+
+namespace {
+
+// The drawn pixels' extent across and up, in pixels; 0 by 0 when nothing is drawn.
+struct Extent {
+    int left = 0, right = -1, bottom = 0, top = -1;
+    int width() const { return right - left + 1; }
+    int height() const { return top - bottom + 1; }
+};
+
+Extent drawnExtent(const Picture& frame) {
+    Extent e{frame.width, -1, frame.height, -1};
+    for (int y = 0; y < frame.height; ++y)
+        for (int x = 0; x < frame.width; ++x)
+            if (frame.rgba[(size_t(y) * frame.width + x) * 4 + 3] != 0)
+                e = {std::min(e.left, x), std::max(e.right, x), std::min(e.bottom, y),
+                     std::max(e.top, y)};
+    return e;
+}
+
+} // namespace
+
+// With --fit a clip is fitted once to all its pictures: no frame draws on the border, and the
+// picture's side less 3 % at each edge is reached on the tight axis, within a pixel, by one frame
+// where one pose or one view holds both ends of the model, or else by all the frames together.
+// Each model of --clip is fitted on its own, as a clip of its own is.
+TEST(Clip, FittedIsFramedOnceToFillEveryPictureWithoutLeavingIt) {
+    struct Case {
+        const char* name;
+        const char* kind;
+        std::string arguments;
+        bool oneFrameSpans;
+    } cases[] = {
+        {"a bar that turns as it plays", "bar", "bar.txt", true},
+        {"the bar playing, seen from above", "bar", "--yaw 30 --pitch 20 bar.txt", true},
+        {"part of its animation", "bar", "--frames 3:9 bar.txt", true},
+        {"a pillar that rises as it plays", "bob", "bob.txt", false},
+        {"a still pillar turning", "pillar", "enterprise.txt", true},
+        {"a still pillar turning, seen from above", "pillar", "--pitch 30 enterprise.txt", true},
+        {"the bar held at a pose, turning", "bar", "--frame 6 --pitch 20 bar.txt", false},
+    };
+    const double span = kSide * (1 - 2 * 0.03);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        makeModel(dir, c.kind);
+        Clip clip = clipOf(dir, "--lossless --fit " + c.arguments);
+        ASSERT_FALSE(clip.frames.empty());
+        Extent all{kSide, -1, kSide, -1};
+        int widest = 0, tallest = 0;
+        for (size_t i = 0; i < clip.frames.size(); ++i) {
+            EXPECT_FALSE(drawnOnBorder(clip.frames[i])) << "frame " << i + 1;
+            Extent e = drawnExtent(clip.frames[i]);
+            all = {std::min(all.left, e.left), std::max(all.right, e.right),
+                   std::min(all.bottom, e.bottom), std::max(all.top, e.top)};
+            widest = std::max(widest, e.width());
+            tallest = std::max(tallest, e.height());
+        }
+        bool across = all.width() >= all.height();
+        EXPECT_NEAR(across ? all.width() : all.height(), span, 1);
+        if (c.oneFrameSpans) {
+            EXPECT_NEAR(across ? widest : tallest, span, 1);
+        }
+    }
+    TempDir dir;
+    makeModel(dir, "bar");
+    makeModel(dir, "bob");
+    ASSERT_EQ(exitStatus("mkdir '" + dir.file("clips") + "'"), 0);
+    ASSERT_EQ(runViewer(dir, "-o clips/ --clip --lossless --fit bar.txt bob.txt"), 0);
+    for (const char* model : {"bar", "bob"}) {
+        clipOf(dir, std::string("--lossless --fit ") + model + ".txt");
+        EXPECT_EQ(readFile(dir.file(std::string("clips/") + model + ".webp")),
+                  readFile(dir.file("clip.webp")))
+            << model;
+    }
+}

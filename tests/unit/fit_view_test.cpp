@@ -3,6 +3,7 @@
 // the near plane, whatever the turn; points that cannot be fitted say so.
 #include "../../draw/fit_view.h"
 #include "point_box.h"
+#include "seen_in_view.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,23 +29,6 @@ FittedView fitted(const std::vector<Vector3>& points, float yawDeg, float pitchD
     for (const Vector3& p : points)
         addFitPoint(fit, p);
     return finishViewFit(fit);
-}
-
-// A point as the frame draws it with the fitted view, written out again from the turns: its
-// place on the picture (-1 to 1 across and up) and its depth.
-struct Seen {
-    double x, y, depth;
-};
-
-Seen seenAt(const Vector3& p, const FittedView& view, double yawDeg, double pitchDeg) {
-    double yaw = yawDeg * M_PI / 180, pitch = pitchDeg * M_PI / 180;
-    double x = double(p.x) - view.centre.x, y = double(p.y) - view.centre.y,
-           z = double(p.z) - view.centre.z;
-    double x1 = x * std::cos(yaw) + z * std::sin(yaw), z1 = -x * std::sin(yaw) + z * std::cos(yaw);
-    double y2 = y * std::cos(pitch) - z1 * std::sin(pitch);
-    double depth = view.distance - (y * std::sin(pitch) + z1 * std::cos(pitch));
-    double focal = 1 / std::tan(kFieldOfView / 2 * M_PI / 180);
-    return {focal * x1 / depth, focal * y2 / depth, depth};
 }
 
 } // namespace
@@ -107,5 +91,36 @@ TEST(FitView, LeavesUnfittedWhatHasNoExtentOrIsNotFinite) {
         SCOPED_TRACE(c.name);
         Vector3 origin = c.points.empty() ? Vector3{0, 0, 0} : c.points[0];
         EXPECT_EQ(fitted(c.points, 30, 20, origin).distance, 0);
+    }
+}
+
+// Thinned to their outline as they come, in batches as the poses of a clip come, points fit as
+// they do kept whole: a cloud about an off-centre lump, seen from several turns.
+TEST(FitView, FitsThinnedToItsOutlineAsWithEveryPoint) {
+    std::vector<Vector3> cloud;
+    unsigned seed = 12345;
+    auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) / 4294967296.0f - 0.5f; };
+    for (int i = 0; i < 3000; ++i) {
+        Vector3 p{next() * 8, next() * 3, next() * 5};
+        if (i % 3 == 0) p = {p.x / 4 + 3, p.y * 2 + 1, p.z / 3 - 2};
+        cloud.push_back(p);
+    }
+    const float views[][2] = {{0, 0}, {30, 20}, {-75, 60}, {140, -35}, {0, 90}};
+    for (const auto& view : views) {
+        SCOPED_TRACE(testing::Message() << "yaw " << view[0] << ", pitch " << view[1]);
+        FitView fitView{view[0], view[1], 1, kFieldOfView, kFill, kNearShare};
+        ViewFit thinned = beginViewFit(fitView, boxCentre(cloud));
+        for (size_t i = 0; i < cloud.size(); ++i) {
+            addFitPoint(thinned, cloud[i]);
+            if (i % 500 == 499) keepOutlinePoints(thinned);
+        }
+        EXPECT_LT(thinned.turned.size(), cloud.size() / 10);
+        FittedView few = finishViewFit(thinned);
+        FittedView all = fitted(cloud, view[0], view[1], boxCentre(cloud));
+        ASSERT_GT(all.distance, 0);
+        EXPECT_NEAR(few.distance, all.distance, 1e-9 * all.distance);
+        EXPECT_NEAR(few.centre.x, all.centre.x, 1e-6 * all.distance);
+        EXPECT_NEAR(few.centre.y, all.centre.y, 1e-6 * all.distance);
+        EXPECT_NEAR(few.centre.z, all.centre.z, 1e-6 * all.distance);
     }
 }

@@ -1,7 +1,8 @@
 // The extent a moving model is framed over: every pose at a whole frame, held against the box and
-// the farthest vertex of all those poses, posed one by one here.
+// the farthest vertex of all those poses, posed one by one here; on squares that lift, turn, swing,
+// walk and flap.
 #include "../../animation/animation.h"
-#include "../../tools/writers/model_text.h"
+#include "moving_fixtures.h"
 #include "point_box.h"
 #include "read_text.h"
 
@@ -11,37 +12,6 @@
 #include <vector>
 
 namespace {
-
-const FixtureMaterial kWhite{{1, 1, 1}, {0.2f, 0.2f, 0.2f}, ""};
-
-FixtureMesh followingJoint(FixtureMesh mesh, int joint) {
-    mesh.joints.assign(mesh.vertices.size(), joint);
-    return mesh;
-}
-
-std::string modelOf(const std::vector<FixtureMesh>& meshes, const std::vector<FixtureJoint>& joints,
-                    int frames) {
-    TextLayout layout;
-    layout.header = textHeader(frames);
-    return modelText(meshes, {kWhite}, layout, joints);
-}
-
-// Every vertex of the model at every whole frame from 1 to `frames`: the still meshes' as the
-// file has them, the moving ones' as the window poses them.
-std::vector<Vector3> everyPose(const Model& model, Animation& animation, unsigned frames) {
-    std::vector<Vector3> all;
-    for (unsigned i = 0; i < model.meshCount; ++i)
-        if (!model.meshes[i].moves)
-            all.insert(all.end(), model.meshes[i].vertices,
-                       model.meshes[i].vertices + model.meshes[i].vertexCount);
-    for (unsigned frame = 1; frame <= frames; ++frame) {
-        poseAnimation(animation, float(frame));
-        for (unsigned i = 0; i < animation.meshCount; ++i)
-            all.insert(all.end(), animation.meshes[i].vertices,
-                       animation.meshes[i].vertices + animation.meshes[i].vertexCount);
-    }
-    return all;
-}
 
 double farthestFrom(const std::vector<Vector3>& points, const Vector3& c) {
     double farthest = 0;
@@ -53,10 +23,10 @@ double farthestFrom(const std::vector<Vector3>& points, const Vector3& c) {
 
 } // namespace
 
-// The centre is the box's over every pose; the radius holds every posed vertex and exceeds the
-// farthest by little. Poses stop changing at the last key, so a file that claims far more frames
-// is framed as one that ends there.
-TEST(PoseExtent, HoldsEveryPoseAtAWholeFrame) {
+// The centre is the box's over every pose; the radius is the farthest posed vertex's distance from
+// it. Poses stop changing at the last key, so a file that claims far more frames is framed as one
+// that ends there.
+TEST(PoseExtent, IsTheSphereOfEveryPoseAtAWholeFrame) {
     FixtureJoint lift{"lift", "", {0, 0, 0}, {0, 0, 0}, {{1, 0, 0, 0}, {30, 0, 6, 0}}, {}};
     FixtureJoint turn{"turn", "", {1, 0, 0}, {0, 0, 0}, {}, {{1, 0, 0, 0}, {21, 0, 0, 3.1415927f}}};
     FixtureJoint late{"late", "", {0, 0, 0}, {0, 0, 0}, {{1, 0, 0, 0}, {40, 9, 0, 0}}, {}};
@@ -73,6 +43,9 @@ TEST(PoseExtent, HoldsEveryPoseAtAWholeFrame) {
         {"keys beyond the last frame", modelOf({followingJoint(square, 0)}, {late}, 25), 25},
         {"a frame count far beyond the keys",
          modelOf({followingJoint(square, 0)}, {lift}, 2000000000), 30},
+        {"an arm that swings", swingingArm(), 30},
+        {"legs that walk", walkingLegs(), 30},
+        {"wings that flap beside a still body", flappingWings(), 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,8 +61,7 @@ TEST(PoseExtent, HoldsEveryPoseAtAWholeFrame) {
         EXPECT_EQ(extent.centre.y, centre.y);
         EXPECT_EQ(extent.centre.z, centre.z);
         double farthest = farthestFrom(poses, centre);
-        EXPECT_GE(extent.radius, farthest * (1 - 1e-6));
-        EXPECT_LE(extent.radius, farthest * 1.1);
+        EXPECT_NEAR(extent.radius, farthest, 1e-5 * farthest);
         releaseAnimation(animation);
     }
 }

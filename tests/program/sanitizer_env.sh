@@ -1,6 +1,7 @@
 # Sourced by the whole-program tests. A viewer built with the address sanitizer also checks for
 # leaks at exit. The GL driver is preloaded so that it stays mapped to the end and its own
-# allocations can be told by name (tests/lsan.supp); the sanitizer's runtime must come first.
+# allocations can be told by name (tests/program/lsan.supp); the sanitizer's runtime must come
+# first.
 # Sets viewer_env, the environment to start that viewer with (empty for a plain build).
 viewer_sanitizer_env() {
     local asan dri

@@ -43,8 +43,8 @@ done
 
 source "$(dirname "$0")/sanitizer_env.sh"
 viewer_sanitizer_env "$installed/bin/brontavel"
-source "$(dirname "$0")/../tools/virtual_display.sh"
-start_virtual_display "$work/display" || fail "Xvfb did not start"
+source "$(dirname "$0")/../../tools/virtual_display.sh"
+start_virtual_display "$work" || fail "Xvfb did not start"
 xvfb=$virtual_display_pid
 (cd "$installed/share/brontavel" && exec env "${viewer_env[@]}" "$installed/bin/brontavel" >"$work/out" 2>&1) &
 viewer=$!
