@@ -1,6 +1,7 @@
 // --info: one line per model, for scripts and for people, read as the window reads it but without
 // any GL: its kind, what it holds, how it plays, and how many of its colour maps are missing.
 #include "../model/load/load.h"
+#include "../texture/animated_texture.h"
 #include "../texture/tga.h"
 #include "app.h"
 
@@ -9,10 +10,26 @@
 
 namespace {
 
+// An animated map is one colour map, missing when its .ini cannot be read or any of its frames is
+// not found; each frame not found has its line.
+bool animatedMapFound(const char* path, Report& report) {
+    AnimatedTexture texture;
+    if (const char* problem = readAnimatedTexture(path, texture)) {
+        addRefusal(report, problem, path);
+        return false;
+    }
+    bool found = true;
+    for (const AnimatedFrame& frame : texture.frames)
+        found = colourMapFound(frame.path.c_str(), report) && found;
+    return found;
+}
+
 // The map is looked for as the window would look for it, and not decoded; the context counts
 // the maps missing.
 ColourMap checkColourMap(const char* path, void* missingMaps, Report& report) {
-    if (!colourMapFound(path, report)) ++*static_cast<unsigned*>(missingMaps);
+    bool found =
+        namesAnimatedTexture(path) ? animatedMapFound(path, report) : colourMapFound(path, report);
+    if (!found) ++*static_cast<unsigned*>(missingMaps);
     return ColourMap{0, false};
 }
 

@@ -26,6 +26,7 @@ void drawAnimation(const DrawnModel& drawn, bool seeThrough) {
         glTexCoordPointer(2, GL_FLOAT, 0, mesh.texCoords);
         glDrawElements(GL_TRIANGLES, GLsizei(mesh.indexCount), GL_UNSIGNED_INT, mesh.indices);
         glPopAttrib();
+        endLook(look);
     }
     glPopClientAttrib();
 }

@@ -4,7 +4,9 @@
 
 #include "../texture/texture.h"
 
-ColourMap loadColourMapTexture(const char* path, void*, Report& report) {
+ColourMap loadColourMapTexture(const char* path, void* context, Report& report) {
+    if (context && namesAnimatedTexture(path))
+        return loadAnimatedMap(path, *static_cast<AnimatedMaps*>(context), report);
     GLuint texture = loadTexture(path, 1, report);
     setTextureParams(GL_LINEAR, GL_LINEAR, GL_MODULATE);
     return ColourMap{texture, boundTextureHasAlpha()};

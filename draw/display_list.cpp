@@ -39,6 +39,7 @@ void recordMesh(const Mesh& mesh, const MeshLook& look) {
     applyLook(look);
     if (look.colour[3] > 0) recordTriangles(mesh);
     glPopAttrib();
+    endLook(look);
 }
 
 // The meshes of the list, in file order, whose see-through look is `seeThrough`.

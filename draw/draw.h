@@ -5,19 +5,48 @@
 #include "../animation/animation.h"
 #include "../model/extent.h"
 #include "../model/load/load.h"
+#include "../texture/animated_texture.h"
+#include "../texture/tga.h"
 #include "fit_view.h"
 
 #include <GL/gl.h>
+#include <map>
+#include <string>
 #include <vector>
 
-// How a mesh is drawn: its colour map, colour (its alpha the material's transparency) and
-// emission, from its material or, without one, untextured opaque white. A see-through mesh is
-// drawn blended, after every opaque one.
+// How a mesh is drawn: its colour map (or the list of its animated map), colour (its alpha the
+// material's transparency) and emission, from its material or, without one, untextured opaque
+// white. A see-through mesh is drawn blended, after every opaque one.
 struct MeshLook {
     GLuint texture;
     GLfloat colour[4];
     GLfloat emission[4];
     bool seeThrough;
+    GLuint mapList = 0;
+};
+
+// A frame image made a texture, once for every animated map of the model that names it, and why
+// the file was refused (null when it was read).
+struct FrameTexture {
+    GLuint texture;
+    bool hasAlpha;
+    ImageRefusal refusal;
+};
+
+// An animated colour map in the GL: its frames and shifts, a texture for each frame, and the list
+// that binds the frame a time shows and shifts the texture coordinates as they stand then. The
+// meshes' lists call that list by its name, so a new time recompiles it alone.
+struct AnimatedMap {
+    AnimatedTexture texture;
+    std::vector<GLuint> frameTextures;
+    GLuint list = 0;
+};
+
+// What the colour maps of a model made beyond a texture of their own: the frame images by path,
+// and the animated maps. The loader's context while the model is read.
+struct AnimatedMaps {
+    std::map<std::string, FrameTexture> frames;
+    std::vector<AnimatedMap> maps;
 };
 
 // A model loaded into the GL: the list of its opaque meshes, the list of its see-through ones (0
@@ -31,6 +60,7 @@ struct DrawnModel {
     Animation animation{};
     std::vector<MeshLook> movingLooks;
     std::vector<GLuint> textures;
+    AnimatedMaps animatedMaps;
     ModelExtent extent{};
     unsigned frameCount = 0;
     FittedView fitted{}; // the view fitted in the load, when one was asked for
@@ -76,14 +106,22 @@ LoadStatus buildModelList(DrawnModel& drawn, const char* path, const ModelLoad& 
 void releaseDrawnModel(DrawnModel& drawn);
 
 // The colour-map loader of a model drawn in the GL: the map read and made a mipmapped texture,
-// filtered linearly and modulating the lit colour. It takes no context.
+// filtered linearly and modulating the lit colour. With the model's AnimatedMaps as its context,
+// an .ini is read as an animated map (its number the list that shows it); without, it is read as
+// any image.
 ColourMap loadColourMapTexture(const char* path, void* context, Report& report);
+ColourMap loadAnimatedMap(const char* path, AnimatedMaps& animated, Report& report);
+// Every animated map's list set to show what it shows `seconds` into its animation.
+void showMapsAt(const AnimatedMaps& animated, double seconds);
+void releaseAnimatedMaps(AnimatedMaps& animated);
 
 // Display lists. Meshes that move are left out of the lists; with `seeThroughList`, the
 // see-through meshes go there (0 when there are none) rather than into the list. A mesh whose
 // material does not exist says so in the report.
 MeshLook meshLook(const Model& model, unsigned meshIndex, Report& report);
 void applyLook(const MeshLook& look);
+// What applyLook set that outlives the mesh's attribute pop: an animated map's shift.
+void endLook(const MeshLook& look);
 void beginSeeThrough();
 void endSeeThrough();
 void compileModelList(const Model& model, GLuint& listVariable, Report& report,

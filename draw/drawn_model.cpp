@@ -5,9 +5,10 @@
 
 namespace {
 
+// An animated map's textures are its frames', which the animated maps keep, shared among them.
 void keepTextures(const Model& model, DrawnModel& drawn) {
     for (unsigned m = 0; m < model.materialCount; ++m)
-        if (model.materials[m].textureId != 0)
+        if (model.materials[m].textureId != 0 && model.materials[m].animatedMap == 0)
             drawn.textures.push_back(model.materials[m].textureId);
 }
 
@@ -36,7 +37,7 @@ LoadStatus buildModelList(DrawnModel& drawn, const char* path, const ModelLoad& 
     Model model{};
     ReadOptions read = load.read;
     read.loadColourMap = load.colourMaps ? loadColourMapTexture : nullptr;
-    read.loaderContext = nullptr;
+    read.loaderContext = &drawn.animatedMaps;
     LoadStatus status = loadModelFile(path, read, model, report);
     if (status != LoadStatus::loaded) return status;
     keepTextures(model, drawn);
@@ -61,6 +62,7 @@ void releaseDrawnModel(DrawnModel& drawn) {
     if (drawn.seeThroughList != 0) glDeleteLists(drawn.seeThroughList, 1);
     if (!drawn.textures.empty())
         glDeleteTextures(GLsizei(drawn.textures.size()), drawn.textures.data());
+    releaseAnimatedMaps(drawn.animatedMaps);
     releaseAnimation(drawn.animation);
     drawn = DrawnModel{};
 }

@@ -14,18 +14,32 @@ MeshLook meshLook(const Model& model, unsigned meshIndex, Report& report) {
         return MeshLook{m.textureId,
                         {m.diffuse[0], m.diffuse[1], m.diffuse[2], m.transparency},
                         {m.emissive[0], m.emissive[1], m.emissive[2], 1.0f},
-                        m.transparency < 1 || m.mapHasAlpha};
+                        m.transparency < 1 || m.mapHasAlpha,
+                        m.animatedMap};
     }
     if (index != -1)
         addProblem(report, "Mesh %i: material %i does not exist\n", int(meshIndex), index);
     return MeshLook{0, {1, 1, 1, 1}, {0, 0, 0, 1}, false};
 }
 
-// The colour's alpha reaches the lit colour through the colour material, as the diffuse alpha.
+// The colour's alpha reaches the lit colour through the colour material, as the diffuse alpha. An
+// animated map's list binds its frame and loads the texture matrix with its shift.
 void applyLook(const MeshLook& look) {
-    glBindTexture(GL_TEXTURE_2D, look.texture);
+    if (look.mapList != 0)
+        glCallList(look.mapList);
+    else
+        glBindTexture(GL_TEXTURE_2D, look.texture);
     glColor4fv(look.colour);
     glMaterialfv(GL_FRONT, GL_EMISSION, look.emission);
+}
+
+// The texture matrix is not part of the current attributes, so the shift is taken off by hand,
+// and the meshes after this one draw their coordinates as the file gives them.
+void endLook(const MeshLook& look) {
+    if (look.mapList == 0) return;
+    glMatrixMode(GL_TEXTURE);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
 }
 
 // Blended over what is drawn, the picture's alpha becoming the coverage; depth is tested but not

@@ -2,10 +2,12 @@
 // same code the tests use, and command lines. The sample model, the pillar and the real files are
 // added by fuzz/run. Also the findings small enough to describe, which fuzz/run replays beside
 // the ones kept as bytes in fuzz/regressions/.
-//   make_corpus DIR    writes DIR/model/, DIR/tga/, DIR/scan/, DIR/cli/ and DIR/findings/tga/
+//   make_corpus DIR    writes DIR/model/, DIR/tga/, DIR/scan/, DIR/ini/, DIR/cli/ and
+//                      DIR/findings/tga/
 #include "../tools/writers/file_bytes.h"
 #include "../tools/writers/gif_writer.h"
 #include "../tools/writers/hostile_gifs.h"
+#include "../tools/writers/ini_writer.h"
 #include "../tools/writers/model_binary.h"
 #include "../tools/writers/model_text.h"
 #include "../tools/writers/png_writer.h"
@@ -149,6 +151,25 @@ void writeLines(const std::string& dir) {
 
 } // namespace
 
+// Animated textures: frames with delays and translates, a scrolling and an offset map, and the
+// damaged kinds.
+void writeInis(const std::string& dir) {
+    IniTexture frames;
+    frames.frames = {IniFrame{"a.tga", "0.5", 0.25f, 0}, IniFrame{"tex\\b.png", "+1.5", 0, -1}};
+    write(dir + "/frames.ini", animatedTextureIni(frames));
+    IniTexture scrolling;
+    scrolling.frames = {IniFrame{"_mine tex.png", "16"}};
+    scrolling.velocityX = 1;
+    scrolling.offsetY = 0.1111f;
+    write(dir + "/scrolling.ini", animatedTextureIni(scrolling));
+    IniTexture damaged = frames;
+    damaged.frames[1].delay = "";
+    damaged.frames.push_back(IniFrame{"c.tga", "x"});
+    write(dir + "/damaged.ini", animatedTextureIni(damaged));
+    damaged.section = false;
+    write(dir + "/no-section.ini", animatedTextureIni(damaged));
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         fprintf(stderr, "usage: make_corpus DIR\n");
@@ -158,12 +179,14 @@ int main(int argc, char** argv) {
     mkdir((dir + "/model").c_str(), 0755);
     mkdir((dir + "/tga").c_str(), 0755);
     mkdir((dir + "/scan").c_str(), 0755);
+    mkdir((dir + "/ini").c_str(), 0755);
     mkdir((dir + "/cli").c_str(), 0755);
     mkdir((dir + "/findings").c_str(), 0755);
     mkdir((dir + "/findings/tga").c_str(), 0755);
     writeModels(dir + "/model");
     writeTgas(dir + "/tga");
     writeLines(dir + "/scan");
+    writeInis(dir + "/ini");
     writeCommandLines(dir + "/cli");
     writeImageFindings(dir + "/findings/tga");
     return 0;

@@ -22,6 +22,7 @@ void loadColourMap(const std::string& path, Material& material, const ReadOption
     if (!options.loadColourMap) return;
     ColourMap map = options.loadColourMap(path.c_str(), options.loaderContext, report);
     material.textureId = map.texture;
+    material.animatedMap = map.animatedMap;
     if (options.transparency) material.mapHasAlpha = map.hasAlpha;
 }
 

@@ -44,12 +44,14 @@ struct Mesh {
 // The colour-map name is held on the heap, so a name of any length costs the table one pointer;
 // null or empty means the material has no colour map. Read with its transparency, a material
 // also says how opaque it is (1 opaque, 0 invisible) and whether its colour map has an alpha
-// channel; otherwise it is always opaque.
+// channel; otherwise it is always opaque. A colour map that changes with time also has the number
+// its loader gave it (0 for one that stands still).
 struct Material {
     float diffuse[3];
     float emissive[3];
     char* textureName;
     unsigned textureId;
+    unsigned animatedMap;
     float transparency;
     bool mapHasAlpha;
 };

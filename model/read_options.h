@@ -3,11 +3,13 @@
 
 #include "../report/report.h"
 
-// What a material's colour map became: the texture that stands for it (0 for none), and whether
-// that texture keeps an alpha channel.
+// What a material's colour map became: the texture that stands for it (0 for none), whether that
+// texture keeps an alpha channel, and for a map that changes with time the loader's own number of
+// it (0 for a map that stands still).
 struct ColourMap {
     unsigned texture;
     bool hasAlpha;
+    unsigned animatedMap = 0;
 };
 
 // Called once for each material that names a colour map, in file order, with the path the map

@@ -68,7 +68,8 @@ int startMs(const ClipPlan& plan, unsigned index) {
 }
 
 // Picture `number` of a turn is the picture of --yaw 5 (number - 1) degrees more than the --yaw
-// asked for; of an animation, the picture of --frame number.
+// asked for, its colour maps (number - 1) / 24 s on; of an animation, the picture of --frame
+// number.
 void drawClipPicture(Scene& scene, const ClipPlan& plan, unsigned number) {
     StartView view = plan.view;
     if (plan.turn)
@@ -78,6 +79,7 @@ void drawClipPicture(Scene& scene, const ClipPlan& plan, unsigned number) {
     scene.camera.yawDeg = 0;
     scene.camera.pitchDeg = 0;
     startView(scene, view);
+    if (plan.turn) scene.playback.mapSeconds = (number - 1) / kTurnRate;
     renderFrame(scene);
     glFinish();
 }

@@ -22,12 +22,21 @@ double animationRate(const Scene& scene) {
     return playingRate(scene.model.animation.framesPerSecond);
 }
 
+bool playbackRuns(const Scene& scene) {
+    return animationPlays(scene) || !scene.model.animatedMaps.maps.empty();
+}
+
+// The maps' time runs on through the animation's loops: the time played since the start.
 void advanceAnimation(Scene& scene, int elapsedMs) {
-    if (!animationPlays(scene)) return;
+    if (!playbackRuns(scene)) return;
     Playback& playback = scene.playback;
     if (playback.playing && playback.clockMs >= 0) {
-        double frames = (elapsedMs - playback.clockMs) * animationRate(scene) / 1000;
-        playback.frame = wrapFrame(playback.frame + frames, scene.model.animation.frameCount);
+        int ms = elapsedMs - playback.clockMs;
+        if (animationPlays(scene)) {
+            double frames = ms * animationRate(scene) / 1000;
+            playback.frame = wrapFrame(playback.frame + frames, scene.model.animation.frameCount);
+        }
+        playback.mapSeconds += ms / 1000.0;
     }
     playback.clockMs = elapsedMs;
 }

@@ -58,6 +58,7 @@ void renderFrame(Scene& scene) {
     const Camera& camera = scene.camera;
     DrawnModel& drawn = scene.model;
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    showMapsAt(drawn.animatedMaps, scene.playback.mapSeconds);
     placeLight(camera);
     glPushMatrix();
     glTranslatef(0, 0, camera.zoomZ);

@@ -25,10 +25,12 @@ struct Camera {
     Framing framing{{0, 0, 0}, 1};
 };
 
-// The animation's pose: the frame drawn, whether it plays, and the toolkit's time in milliseconds
-// at the last frame drawn (-1 before the first, or after a pause).
+// The animation's pose: the frame drawn, the time the animated colour maps are at (in seconds),
+// whether both play, and the toolkit's time in milliseconds at the last frame drawn (-1 before
+// the first, or after a pause).
 struct Playback {
     float frame = 1;
+    double mapSeconds = 0;
     bool playing = true;
     int clockMs = -1;
 };
@@ -73,7 +75,8 @@ void releaseShownModel(Scene& scene);
 
 // The view turned and the pose set as the start view asks.
 void startView(Scene& scene, const StartView& view);
-// The pose alone: frame 1 playing, or paused at a frame asked for.
+// The pose alone: frame 1 playing, or paused at a frame asked for; the colour maps at the time of
+// that frame when the model moves, else at their start.
 void startPose(Scene& scene, float frame);
 
 Framing frameModel(const ModelExtent& extent);
@@ -90,6 +93,8 @@ void setProjection(const Scene& scene, int width, int height);
 bool animationPlays(const Scene& scene);
 // The rate the animation plays at, in frames a second: the file's own, or 24 for a text file.
 double animationRate(const Scene& scene);
+// Whether the model has anything that plays: an animation, or colour maps that change with time.
+bool playbackRuns(const Scene& scene);
 // Moves the animation on by the time since the last frame drawn, at the file's rate, from frame 1
-// to the last and round again.
+// to the last and round again; and the colour maps' time on by as much.
 void advanceAnimation(Scene& scene, int elapsedMs);

@@ -26,5 +26,6 @@ void startView(Scene& scene, const StartView& view) {
 void startPose(Scene& scene, float frame) {
     if (frame <= 0) return;
     scene.playback.frame = frame;
+    scene.playback.mapSeconds = animationPlays(scene) ? (frame - 1) / animationRate(scene) : 0;
     scene.playback.playing = false;
 }

@@ -100,6 +100,13 @@ void queryCompressionSupport() {
 // A refused file's checkerboard lands in this material's own new texture, uploaded as the
 // fallback it is rather than as the image asked for.
 GLuint loadTexture(const char* path, unsigned flags, Report& report) {
+    ImageRefusal refusal;
+    GLuint name = loadTexture(path, flags, refusal);
+    if (refusal.message) addRefusal(report, refusal, path);
+    return name;
+}
+
+GLuint loadTexture(const char* path, unsigned flags, ImageRefusal& refusal) {
     queryCompressionSupport();
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -109,7 +116,18 @@ GLuint loadTexture(const char* path, unsigned flags, Report& report) {
         uploadTexture(image, flags);
     else
         uploadCheckerImage(image);
-    if (image.refusal) addRefusal(report, image, path);
+    refusal = refusalOf(image);
+    releaseImage(image);
+    return name;
+}
+
+GLuint makeCheckerTexture() {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    TgaImage image{};
+    makeCheckerImage(image);
+    uploadCheckerImage(image);
     releaseImage(image);
     return name;
 }

@@ -14,6 +14,11 @@ void queryCompressionSupport();
 // The file read and uploaded to a new texture, which stays bound; a refused file's checkerboard is
 // uploaded in its place, and the refusal's line goes into the report.
 GLuint loadTexture(const char* path, unsigned flags, Report& report);
+// The same, the refusal (no message for a file read) left to the caller to say or not.
+struct ImageRefusal;
+GLuint loadTexture(const char* path, unsigned flags, ImageRefusal& refusal);
+// A new texture of the checkerboard alone, bound.
+GLuint makeCheckerTexture();
 struct TgaImage;
 void uploadTexture(const TgaImage& image, unsigned flags);
 void setTextureParams(GLint minFilter, GLint magFilter, GLenum envMode);

@@ -235,11 +235,15 @@ void addRefusal(Report& report, const char* message, const char* path) {
     addProblem(report, "%s - %s\n", message, path);
 }
 
-void addRefusal(Report& report, const TgaImage& image, const char* path) {
-    if (image.claimedWidth == 0) return addRefusal(report, image.refusal, path);
-    addProblem(report, "%s - %s (%lld x %lld)\n", image.refusal, path,
-               static_cast<long long>(image.claimedWidth),
-               static_cast<long long>(image.claimedHeight));
+ImageRefusal refusalOf(const TgaImage& image) {
+    return ImageRefusal{image.refusal, image.claimedWidth, image.claimedHeight};
+}
+
+void addRefusal(Report& report, const ImageRefusal& refusal, const char* path) {
+    if (refusal.claimedWidth == 0) return addRefusal(report, refusal.message, path);
+    addProblem(report, "%s - %s (%lld x %lld)\n", refusal.message, path,
+               static_cast<long long>(refusal.claimedWidth),
+               static_cast<long long>(refusal.claimedHeight));
 }
 
 // The path is the caller's to say beside the message, once it has the image back.

@@ -54,9 +54,16 @@ int readTga(const char* path, TgaImage& image, unsigned flags);
 bool colourMapFound(const char* path, Report& report);
 // A refused image's line: "MESSAGE - PATH".
 void addRefusal(Report& report, const char* message, const char* path);
-// The line of the image's refusal, with the size it claims when that was the reason:
-// "MESSAGE - PATH (W x H)".
-void addRefusal(Report& report, const TgaImage& image, const char* path);
+// Why an image was refused, with the size it claims when that was the reason (0 otherwise); no
+// message for an image read.
+struct ImageRefusal {
+    const char* message = nullptr;
+    int64_t claimedWidth = 0;
+    int64_t claimedHeight = 0;
+};
+ImageRefusal refusalOf(const TgaImage& image);
+// The refusal's line: "MESSAGE - PATH", and " (W x H)" after it for a size refused.
+void addRefusal(Report& report, const ImageRefusal& refusal, const char* path);
 void readTgaHeader(FILE* file, TgaImage& image);
 bool readTgaPixels(TgaImage& image, FILE* file);
 void decodeTgaRle(TgaImage& image, FILE* file);

@@ -66,8 +66,9 @@ KeyAction pressKey(Window& window, unsigned char key) {
     case 'w':
         return KeyAction::restoreSize;
     case ' ':
-        // Only an animation that plays can be paused; the clock starts afresh on resuming.
-        if (animationPlays(window.scene)) {
+        // Only what plays can be paused, the animation and the colour maps together; the clock
+        // starts afresh on resuming.
+        if (playbackRuns(window.scene)) {
             window.scene.playback.playing = !window.scene.playback.playing;
             window.scene.playback.clockMs = -1;
         }

@@ -24,8 +24,8 @@ for model in "$fixtures"/ms3d/*/; do
     grep -q 'ends early' "$work/out" && fail "$name: read as cut short"
     echo "$name: $(grep -c . "$work/out") console lines, $(coverage "$name") covered"
     sed -n '/ - /p' "$work/out"
-    # Their PNG, JPEG and BMP maps load; only the .ini names (text files) are refused.
-    grep ' - ' "$work/out" | grep -v '\.ini$' && fail "$name: a colour map refused"
+    # Their PNG, JPEG and BMP maps load, and so do the animated ones their .ini files name.
+    grep ' - ' "$work/out" && fail "$name: a colour map refused"
     true
 done
 echo "PASS: $case_name"

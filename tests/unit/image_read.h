@@ -13,7 +13,7 @@ struct Read {
     explicit Read(const std::string& path, unsigned flags = 1) {
         result = readTga(path.c_str(), image, flags);
         Report report;
-        if (image.refusal) addRefusal(report, image, path.c_str());
+        if (image.refusal) addRefusal(report, refusalOf(image), path.c_str());
         console = reportText(report);
     }
     ~Read() { releaseImage(image); }

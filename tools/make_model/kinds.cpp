@@ -2,6 +2,7 @@
 
 #include "binary_model.h"
 #include "maps.h"
+#include "notes.h"
 #include "obj.h"
 #include "shapes.h"
 #include "text_model.h"
@@ -64,6 +65,10 @@ void writePosed(const std::string& dir, const char*) {
     writePillarMap(dir);
 }
 
+void writeNotes(const std::string& dir, const char*) {
+    writeNoteSkins(dir);
+}
+
 // The pillar, its colour map each of the GIFs that claim a huge canvas in turn: pillar-NAME.txt
 // names NAME.gif.
 void writeHugeCanvases(const std::string& dir, const char*) {
@@ -78,11 +83,17 @@ void writeHugeCanvases(const std::string& dir, const char*) {
 }
 
 const Kind kKinds[] = {
-    {"starship", false, writeStarship}, {"obj", true, writeObjStarship},
-    {"textures", true, writeTextures},  {"pillar", false, writePillar},
-    {"skinned", true, writeSkinned},    {"bob", false, writeBob},
-    {"bar", false, writeBar},           {"floor", false, writeFloor},
-    {"posed", false, writePosed},       {"huge-canvases", false, writeHugeCanvases},
+    {"starship", false, writeStarship},
+    {"obj", true, writeObjStarship},
+    {"textures", true, writeTextures},
+    {"pillar", false, writePillar},
+    {"skinned", true, writeSkinned},
+    {"bob", false, writeBob},
+    {"bar", false, writeBar},
+    {"floor", false, writeFloor},
+    {"posed", false, writePosed},
+    {"notes", false, writeNotes},
+    {"huge-canvases", false, writeHugeCanvases},
 };
 
 void writeBinaryStarship(const std::string& dir, const char* count) {

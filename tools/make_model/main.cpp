@@ -16,6 +16,9 @@
 //   make_model skinned DIR TRIANGLES     the starship at about TRIANGLES on a chain of 20 joints
 //                                        that bend it over 30 frames, skinned.txt, for measuring
 //                                        the posed frame
+//   make_model notes DIR                 note skins: a square whose colour map is an animated
+//                                        texture (.ini), in each of its kinds, sound and damaged,
+//                                        with twins that name a frame shifted in the file
 //   make_model textures DIR SIDE         the sample's two maps at SIDE x SIDE pixels
 //   make_model huge-canvases DIR         the pillar naming each of three GIFs of a few dozen
 //                                        bytes that claim 15619 x 10248 pixels, for measuring
@@ -35,8 +38,8 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: make_model starship|pillar|bar|bob|floor|posed|skinned|textures|obj|huge-canvases "
-    "DIR [TRIANGLES|SIDE]\n"
+    "usage: make_model starship|pillar|bar|bob|floor|posed|notes|skinned|textures|obj|"
+    "huge-canvases DIR [TRIANGLES|SIDE]\n"
     "       make_model binary starship|pillar|bar DIR [TRIANGLES]\n";
 
 // make_model binary KIND DIR [TRIANGLES]
