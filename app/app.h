@@ -1,5 +1,5 @@
-// The program's entry and what it runs before any window or picture: the models the command line
-// names, and --info.
+// The program's entry, its run from the command line, and what it runs before any window or
+// picture: the models the command line names, and --info.
 #pragma once
 
 #include "../cli/cli.h"
@@ -9,3 +9,8 @@
 bool takeModels(Options& options, const std::vector<const char*>& named, int& status);
 // The --info line of each model; 1 when any cannot be read.
 int printInfo(const Options& options);
+
+// The window shown on the options, until the program ends: runWindow, in the program itself.
+using ShowWindow = int (*)(char* programName, const Options& options);
+// The whole run of a command line, to the status the program exits with.
+int runBrontavel(int argc, char** argv, ShowWindow showWindow);

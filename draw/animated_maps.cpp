@@ -21,10 +21,10 @@ const FrameTexture& frameTexture(AnimatedMaps& animated, const std::string& path
                                  Report& report) {
     auto found = animated.frames.find(path);
     if (found != animated.frames.end()) return found->second;
-    const char* refusal = nullptr;
+    ImageRefusal refusal;
     GLuint texture = loadTexture(path.c_str(), 1, refusal);
     setTextureParams(GL_LINEAR, GL_LINEAR, GL_MODULATE);
-    if (refusal && !first) addRefusal(report, refusal, path.c_str());
+    if (refusal.message && !first) addRefusal(report, refusal, path.c_str());
     FrameTexture made{texture, boundTextureHasAlpha(), refusal};
     return animated.frames.emplace(path, made).first->second;
 }
@@ -59,8 +59,8 @@ ColourMap loadAnimatedMap(const char* path, AnimatedMaps& animated, Report& repo
     }
     const std::string& firstPath = map.texture.frames[0].path;
     const FrameTexture& first = frameTexture(animated, firstPath, true, report);
-    if (first.refusal) {
-        addProblem(report, kFirstFrame, firstPath.c_str(), first.refusal, path);
+    if (first.refusal.message) {
+        addProblem(report, kFirstFrame, firstPath.c_str(), first.refusal.message, path);
         return checkerboardMap();
     }
     bool hasAlpha = false;

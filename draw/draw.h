@@ -6,6 +6,7 @@
 #include "../model/extent.h"
 #include "../model/load/load.h"
 #include "../texture/animated_texture.h"
+#include "../texture/tga.h"
 #include "fit_view.h"
 
 #include <GL/gl.h>
@@ -29,7 +30,7 @@ struct MeshLook {
 struct FrameTexture {
     GLuint texture;
     bool hasAlpha;
-    const char* refusal;
+    ImageRefusal refusal;
 };
 
 // An animated colour map in the GL: its frames and shifts, a texture for each frame, and the list

@@ -1,11 +1,16 @@
 // Writes the fuzzers' seed inputs: the test fixtures' kinds of model and image file, made by the
-// same code the tests use. The sample model, the pillar and the real files are added by fuzz/run.
-//   make_corpus DIR    writes DIR/model/, DIR/tga/, DIR/scan/ and DIR/ini/
+// same code the tests use, and command lines. The sample model, the pillar and the real files are
+// added by fuzz/run. Also the findings small enough to describe, which fuzz/run replays beside
+// the ones kept as bytes in fuzz/regressions/.
+//   make_corpus DIR    writes DIR/model/, DIR/tga/, DIR/scan/, DIR/ini/, DIR/cli/ and
+//                      DIR/findings/tga/
 #include "../tools/writers/file_bytes.h"
 #include "../tools/writers/gif_writer.h"
+#include "../tools/writers/hostile_gifs.h"
 #include "../tools/writers/ini_writer.h"
 #include "../tools/writers/model_binary.h"
 #include "../tools/writers/model_text.h"
+#include "../tools/writers/png_writer.h"
 #include "../tools/writers/tga_writer.h"
 
 #include <cstdio>
@@ -96,6 +101,42 @@ void writeTgas(const std::string& dir) {
     const std::string indices = bytesOf({0, 1, 2, 3, 2, 1});
     write(dir + "/opaque.gif", makeGif(3, 2, palette, indices));
     write(dir + "/transparent.gif", makeGif(3, 2, palette, indices, 1));
+    const std::string pixels = bytesOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    write(dir + "/rgb.png", makePng(2, 2, 3, pixels));
+    write(dir + "/rgba.png", makePng(3, 1, 4, pixels));
+    write(dir + "/grey.png", makePng(4, 3, 1, pixels));
+}
+
+// Files the image fuzzer found, each once cost or broke something before the decoder saw it: GIFs
+// that claim a canvas of 160 million pixels, and PNGs whose image data begins with an empty chunk,
+// which the decoder copied into a null pointer.
+void writeImageFindings(const std::string& dir) {
+    for (HugeCanvas shape : kHugeCanvases)
+        write(dir + "/gif-" + hugeCanvasName(shape) + ".gif", hugeCanvasGif(shape));
+    const std::string pixels = bytesOf({1, 2, 3, 4, 5, 6}), data = pngImageData(pixels, 2, 1, 3);
+    const std::string start = pngSignature() + pngHeader(2, 1, 2), end = pngChunk("IEND", "");
+    const std::string empty = pngChunk("IDAT", "");
+    write(dir + "/png-empty-idat-first.png", start + empty + pngChunk("IDAT", data) + end);
+    write(dir + "/png-empty-idat-only.png", start + empty + end);
+}
+
+// Command lines, one argument a line, as the command-line fuzzer reads them.
+void writeCommandLines(const std::string& dir) {
+    const char* lines[] = {"",
+                           "-o\npicture.png",
+                           "-q\n-o\npicture.png\n--size\n64\n--yaw\n30\n--pitch\n20\nwalk.ms3d",
+                           "--fit\n--no-maps\n-o\nthumb.png\nmodels",
+                           "--info\nmodels\nenterprise.txt\nmissing.txt\nempty",
+                           "-o\nclip.webp\n--size\n32\n--frames\n1:3\nwalk.ms3d",
+                           "-o\nwalk-##.png\n--size\n32\nwalk.ms3d",
+                           "-o\nmodels/\n--clip\n--lossless\n--size\n16\nmodels",
+                           "--frame\n2\n-o\npose.png\nwalk.ms3d\nenterprise.txt",
+                           "walk.ms3d\nenterprise.txt",
+                           "--help",
+                           "--version\n--size"};
+    int n = 0;
+    for (const char* line : lines)
+        write(dir + "/line-" + std::to_string(n++), line);
 }
 
 // Number lines as the exporter writes them, and a few it does not.
@@ -139,9 +180,14 @@ int main(int argc, char** argv) {
     mkdir((dir + "/tga").c_str(), 0755);
     mkdir((dir + "/scan").c_str(), 0755);
     mkdir((dir + "/ini").c_str(), 0755);
+    mkdir((dir + "/cli").c_str(), 0755);
+    mkdir((dir + "/findings").c_str(), 0755);
+    mkdir((dir + "/findings/tga").c_str(), 0755);
     writeModels(dir + "/model");
     writeTgas(dir + "/tga");
     writeLines(dir + "/scan");
     writeInis(dir + "/ini");
+    writeCommandLines(dir + "/cli");
+    writeImageFindings(dir + "/findings/tga");
     return 0;
 }

@@ -5,10 +5,12 @@
 #include <climits>
 #include <cstring>
 #include <stb/stb_image.h>
+#include <vector>
 
 namespace {
 
 constexpr char kImageData[] = "Unsupported image data";
+constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 // The first bytes of the file, which is then left at its start again.
 size_t readSignature(FILE* file, unsigned char (&start)[8]) {
@@ -31,14 +33,53 @@ bool hasGifSignature(const unsigned char* start, size_t got) {
 int channelsWanted(FILE* file, int reported) {
     unsigned char start[8] = {};
     if (hasGifSignature(start, readSignature(file, start)))
-        return gifHasTransparentColour(file) ? 4 : 3;
+        return readGifFirstFrame(file).transparent ? 4 : 3;
     return (reported == 2 || reported == 4) ? 4 : 3;
+}
+
+bool hasPngSignature(FILE* file) {
+    unsigned char start[8] = {};
+    return readSignature(file, start) == 8 && memcmp(start, kPngSignature, 8) == 0;
 }
 
 // A BMP stored top-down gives a negative height, which the decoder turns the right way up as it
 // loads; the most negative height has no positive twin and stays refused.
 int sideOf(int height) {
     return height < 0 && height != INT_MIN ? -height : height;
+}
+
+// What the decoder is handed: a PNG as its chunks are walked, any other file as it is.
+struct DecoderInput {
+    FILE* file = nullptr;
+    std::vector<unsigned char> bytes;
+    bool inMemory = false;
+    int info(int& width, int& height, int& channels) {
+        if (!inMemory) return stbi_info_from_file(file, &width, &height, &channels);
+        return stbi_info_from_memory(bytes.data(), int(bytes.size()), &width, &height, &channels);
+    }
+    unsigned char* load(int& width, int& height, int& channels, int wanted) {
+        if (!inMemory) return stbi_load_from_file(file, &width, &height, &channels, wanted);
+        return stbi_load_from_memory(bytes.data(), int(bytes.size()), &width, &height, &channels,
+                                     wanted);
+    }
+};
+
+// The size the file claims is held to the budget before the decoder reads anything; the
+// decoder's own reading of the header must then agree with it, or the file is not what it seems.
+const char* checkClaimedSize(FILE* file, TgaImage& image, ClaimedSize& size) {
+    if (!readClaimedSize(file, size)) return kImageData;
+    if (const char* refusal = checkPixelBudget(size.width, size.height, image)) return refusal;
+    return size.coverable ? nullptr : kImageData;
+}
+
+const char* prepareInput(DecoderInput& input) {
+    if (hasJpegSignature(input.file) && !jpegTablesSound(input.file)) return kImageData;
+    if (hasPngSignature(input.file)) {
+        if (!walkPngChunks(input.file, input.bytes) || input.bytes.size() > INT_MAX)
+            return kImageData;
+        input.inMemory = true;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -48,8 +89,7 @@ int sideOf(int height) {
 bool isDecodedByStb(FILE* file) {
     unsigned char start[8] = {};
     size_t got = readSignature(file, start);
-    const unsigned char png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (got == 8 && memcmp(start, png, 8) == 0) return true;
+    if (got == 8 && memcmp(start, kPngSignature, 8) == 0) return true;
     if (got >= 2 && start[0] == 0xFF && start[1] == 0xD8) return true;
     if (got >= 2 && start[0] == 'B' && start[1] == 'M') return true;
     return hasGifSignature(start, got);
@@ -59,14 +99,16 @@ bool isDecodedByStb(FILE* file) {
 // the exporter's texture coordinates expect; of a GIF, the first frame. The decoder allocates
 // with malloc, so releaseImage frees its pixels like any others.
 const char* decodeWithStb(FILE* file, TgaImage& image) {
-    constexpr int kMaxSide = 16384;
+    ClaimedSize size;
+    if (const char* refusal = checkClaimedSize(file, image, size)) return refusal;
+    DecoderInput input;
+    input.file = file;
+    if (const char* refusal = prepareInput(input)) return refusal;
     int width = 0, height = 0, channels = 0;
-    if (hasJpegSignature(file) && !jpegTablesSound(file)) return kImageData;
-    if (!stbi_info_from_file(file, &width, &height, &channels)) return kImageData;
-    height = sideOf(height);
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return kImageData;
+    if (!input.info(width, height, channels)) return kImageData;
+    if (width != size.width || sideOf(height) != size.height) return kImageData;
     int wanted = channelsWanted(file, channels);
-    unsigned char* pixels = stbi_load_from_file(file, &width, &height, &channels, wanted);
+    unsigned char* pixels = input.load(width, height, channels, wanted);
     if (!pixels) return kImageData;
     image.imageType = 2;
     image.width = int16_t(width);

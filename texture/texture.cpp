@@ -100,13 +100,13 @@ void queryCompressionSupport() {
 // A refused file's checkerboard lands in this material's own new texture, uploaded as the
 // fallback it is rather than as the image asked for.
 GLuint loadTexture(const char* path, unsigned flags, Report& report) {
-    const char* refusal = nullptr;
+    ImageRefusal refusal;
     GLuint name = loadTexture(path, flags, refusal);
-    if (refusal) addRefusal(report, refusal, path);
+    if (refusal.message) addRefusal(report, refusal, path);
     return name;
 }
 
-GLuint loadTexture(const char* path, unsigned flags, const char*& refusal) {
+GLuint loadTexture(const char* path, unsigned flags, ImageRefusal& refusal) {
     queryCompressionSupport();
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -116,7 +116,7 @@ GLuint loadTexture(const char* path, unsigned flags, const char*& refusal) {
         uploadTexture(image, flags);
     else
         uploadCheckerImage(image);
-    refusal = image.refusal;
+    refusal = refusalOf(image);
     releaseImage(image);
     return name;
 }

@@ -14,8 +14,9 @@ void queryCompressionSupport();
 // The file read and uploaded to a new texture, which stays bound; a refused file's checkerboard is
 // uploaded in its place, and the refusal's line goes into the report.
 GLuint loadTexture(const char* path, unsigned flags, Report& report);
-// The same, the refusal's message (null for a file read) left to the caller to say or not.
-GLuint loadTexture(const char* path, unsigned flags, const char*& refusal);
+// The same, the refusal (no message for a file read) left to the caller to say or not.
+struct ImageRefusal;
+GLuint loadTexture(const char* path, unsigned flags, ImageRefusal& refusal);
 // A new texture of the checkerboard alone, bound.
 GLuint makeCheckerTexture();
 struct TgaImage;

@@ -5,7 +5,6 @@
 
 #include "image_steps.h"
 
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
@@ -72,11 +71,10 @@ const char* chooseFormat(TgaImage& image, unsigned flags) {
 }
 
 // The upload reads width x height pixels of the chosen format, so the buffer must hold at least
-// that, and its size must fit the record's 32 bits.
+// that; its size must fit the record's 32 bits, which the pixel budget, checked next, sees to.
 const char* checkImageSize(const TgaImage& image) {
     if (image.width <= 0 || image.height <= 0) return kImageSize;
     if (image.imageType == 3 && image.bitsPerPixel < 8) return kImageSize;
-    if (imageBytes(image) > INT32_MAX) return kImageSize;
     return nullptr;
 }
 
@@ -129,6 +127,7 @@ const char* readTgaImage(FILE* file, TgaImage& image, unsigned flags) {
     readTgaHeader(file, image);
     const char* refusal = chooseFormat(image, flags);
     if (!refusal) refusal = checkImageSize(image);
+    if (!refusal) refusal = checkPixelBudget(image.width, image.height, image);
     if (!refusal && !readTgaPixels(image, file)) refusal = kOutOfMemory;
     return refusal;
 }
@@ -147,6 +146,7 @@ bool colourMapFound(const char* path, Report& report) {
 
 // The dispatcher: a file in one of stb_image's formats goes to it, any other is read as a TGA.
 int readTga(const char* path, TgaImage& image, unsigned flags) {
+    image.claimedWidth = image.claimedHeight = 0;
     FILE* file = openImageFile(path);
     if (!file) {
         reportTgaError(kFileNotFound, path, nullptr, image);
@@ -242,6 +242,17 @@ void releaseImage(TgaImage& image) {
 
 void addRefusal(Report& report, const char* message, const char* path) {
     addProblem(report, "%s - %s\n", message, path);
+}
+
+ImageRefusal refusalOf(const TgaImage& image) {
+    return ImageRefusal{image.refusal, image.claimedWidth, image.claimedHeight};
+}
+
+void addRefusal(Report& report, const ImageRefusal& refusal, const char* path) {
+    if (refusal.claimedWidth == 0) return addRefusal(report, refusal.message, path);
+    addProblem(report, "%s - %s (%lld x %lld)\n", refusal.message, path,
+               static_cast<long long>(refusal.claimedWidth),
+               static_cast<long long>(refusal.claimedHeight));
 }
 
 // The path is the caller's to say beside the message, once it has the image back.

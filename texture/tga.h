@@ -39,10 +39,13 @@ struct TgaDescription {
 
 // Pixels in GL channel order, rows in file order; owned, released by releaseImage. After a refusal
 // they are the checkerboard's: 128 x 128 luminance, and `refusal` holds why (a message that lives
-// as long as the program), null for an image read.
+// as long as the program), null for an image read. A file refused for its size keeps the width
+// and height its header claims, which its line says; they are 0 otherwise.
 struct TgaImage : TgaDescription {
     unsigned char* pixels;
     const char* refusal;
+    int64_t claimedWidth;
+    int64_t claimedHeight;
 };
 
 int readTga(const char* path, TgaImage& image, unsigned flags);
@@ -51,6 +54,16 @@ int readTga(const char* path, TgaImage& image, unsigned flags);
 bool colourMapFound(const char* path, Report& report);
 // A refused image's line: "MESSAGE - PATH".
 void addRefusal(Report& report, const char* message, const char* path);
+// Why an image was refused, with the size it claims when that was the reason (0 otherwise); no
+// message for an image read.
+struct ImageRefusal {
+    const char* message = nullptr;
+    int64_t claimedWidth = 0;
+    int64_t claimedHeight = 0;
+};
+ImageRefusal refusalOf(const TgaImage& image);
+// The refusal's line: "MESSAGE - PATH", and " (W x H)" after it for a size refused.
+void addRefusal(Report& report, const ImageRefusal& refusal, const char* path);
 void readTgaHeader(FILE* file, TgaImage& image);
 bool readTgaPixels(TgaImage& image, FILE* file);
 void decodeTgaRle(TgaImage& image, FILE* file);

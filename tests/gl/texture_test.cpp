@@ -3,6 +3,7 @@
 #include "../../texture/tga.h"
 #include "../../tools/writers/file_bytes.h"
 #include "../../tools/writers/gif_writer.h"
+#include "../../tools/writers/hostile_gifs.h"
 #include "../../tools/writers/tga_writer.h"
 #include "../fixtures.h"
 
@@ -257,4 +258,26 @@ TEST(Texture, RefusesATruncatedPngWithTheCheckerboard) {
     EXPECT_EQ(console, "Unsupported image data - " + png + "\n");
     EXPECT_EQ(levelParameter(name, 0, GL_TEXTURE_WIDTH), 128);
     EXPECT_EQ(levelParameter(name, 0, GL_TEXTURE_INTERNAL_FORMAT), GL_LUMINANCE4);
+}
+
+// A map whose header claims more than the budget is refused before it is decoded, and its own
+// texture holds the checkerboard; at the budget's side a map is mipmapped as any other.
+TEST(Texture, AMapOverThePixelBudgetIsTheCheckerboardAndOneOf4096DrawsWhole) {
+    TempDir dir;
+    std::string huge = dir.write("huge.gif", hugeCanvasGif(HugeCanvas::rasterCutShort));
+    std::string wide = dir.write("wide.tga", makeTga(2, 24, 8193, 2, ""));
+    std::string console;
+    GLuint name = quietLoad(huge, 1, &console);
+    EXPECT_EQ(console, "Image too large - " + huge + " (15619 x 10248)\n");
+    EXPECT_EQ(levelParameter(name, 0, GL_TEXTURE_WIDTH), 128);
+    EXPECT_EQ(levelParameter(name, 0, GL_TEXTURE_INTERNAL_FORMAT), GL_LUMINANCE4);
+    name = quietLoad(wide, 1, &console);
+    EXPECT_EQ(console, "Image too large - " + wide + " (8193 x 2)\n");
+    EXPECT_EQ(levelParameter(name, 0, GL_TEXTURE_WIDTH), 128);
+    std::string large = dir.write("large.tga", solidTga(4096, 4096, 10, 200, 30));
+    name = quietLoad(large, 1, &console);
+    EXPECT_EQ(console, "");
+    EXPECT_EQ(levelParameter(name, 0, GL_TEXTURE_WIDTH), 4096);
+    EXPECT_EQ(levelParameter(name, 12, GL_TEXTURE_WIDTH), 1) << "mipmapped down to one pixel";
+    EXPECT_EQ(levelParameter(name, 0, GL_TEXTURE_INTERNAL_FORMAT), GL_RGB);
 }

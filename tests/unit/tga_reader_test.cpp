@@ -1,10 +1,10 @@
 // The TGA reader on files written here and on real files from other programs.
-#include "../../texture/tga.h"
 #include "../../tools/writers/bmp_writer.h"
 #include "../../tools/writers/file_bytes.h"
 #include "../../tools/writers/gif_writer.h"
 #include "../../tools/writers/tga_writer.h"
 #include "../fixtures.h"
+#include "image_read.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -12,30 +12,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-// The line a refused image gives, as texture creation says it; "" for an image read.
-std::string refusalLine(const TgaImage& image, const std::string& path) {
-    Report report;
-    if (image.refusal) addRefusal(report, image.refusal, path.c_str());
-    return reportText(report);
-}
-
-// The result of one readTga call, with the line its refusal gives.
-struct Read {
-    int result;
-    TgaImage image{};
-    std::string console;
-    Read(const std::string& path, unsigned flags = 1) {
-        result = readTga(path.c_str(), image, flags);
-        console = refusalLine(image, path);
-    }
-    ~Read() { releaseImage(image); }
-    std::string pixels() const {
-        return image.pixels
-                   ? std::string(reinterpret_cast<char*>(image.pixels), size_t(image.imageSize))
-                   : std::string();
-    }
-};
 
 std::string readTgaBytes(const std::string& bytes, unsigned flags, std::string& console,
                          int& result) {
@@ -140,13 +116,15 @@ TEST(TgaReader, DecodesAGifsFirstFrameWithAlphaOnlyForATransparentColour) {
          gifPixels(kGifPalette, kGifIndices, 4, 1)},
         {"control block without transparency", screen + control + frame + ';', PixelFormat::rgb,
          gifPixels(kGifPalette, kGifIndices, 3)},
+        {"control block of another size, skipped as the decoder skips it",
+         screen + "\x21\xF9\x03" + gifTransparency(1).substr(3, 3) + frame + ';', PixelFormat::rgb,
+         gifPixels(kGifPalette, kGifIndices, 3)},
         {"first frame only", screen + frame + gifTransparency(0) + otherFrame + ';',
          PixelFormat::rgb, gifPixels(kGifPalette, kGifIndices, 3)},
         {"256 colours in 9-bit codes", makeGif(16, 16, manyColours, everyIndex), PixelFormat::rgb,
          gifPixels(manyColours, everyIndex, 3)},
-        {"16384 wide, one pixel drawn",
-         gifHeader(16384, 1, kGifPalette) + gifFrame(1, 1, "\3") + ';', PixelFormat::rgb,
-         gifPixels(kGifPalette, "\3", 3) + std::string(3 * 16383, '\0')},
+        {"8192 wide, one pixel drawn", gifHeader(8192, 1, kGifPalette) + gifFrame(1, 1, "\3") + ';',
+         PixelFormat::rgb, gifPixels(kGifPalette, "\3", 3) + std::string(3 * 8191, '\0')},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -256,6 +234,8 @@ TEST(TgaReader, RefusesWithItsMessageAndTheCheckerboard) {
         {"65535 x 65535", makeTga(10, 32, 65535, 65535, ""), 1, "Bad image size"},
         {"greyscale under 8 bits", makeTga(3, 4, 2, 2, ""), TEX_LUMINANCE, "Bad image size"},
         {"GIF cut before its image", gifHeader(3, 2, kGifPalette), 1, "Unsupported image data"},
+        {"GIF without an image", gifHeader(2760, 7700, kGifPalette) + gifTransparency(1) + ';', 1,
+         "Unsupported image data"},
         {"GIF without a colour table",
          "GIF89a" + gifShort(3) + gifShort(2) + std::string(3, '\0') + gifFrame(3, 2, kGifIndices) +
              ';',
@@ -264,8 +244,6 @@ TEST(TgaReader, RefusesWithItsMessageAndTheCheckerboard) {
          gifHeader(2, 2, kGifPalette) + gifFrame(3, 2, kGifIndices) + ';', 1,
          "Unsupported image data"},
         {"GIF of width 0", makeGif(0, 2, kGifPalette, ""), 1, "Unsupported image data"},
-        {"GIF over 16384 wide", gifHeader(16385, 1, kGifPalette) + gifFrame(1, 1, "\3") + ';', 1,
-         "Unsupported image data"},
     };
     for (const Refused& c : cases) {
         SCOPED_TRACE(c.name);

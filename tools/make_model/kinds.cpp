@@ -7,6 +7,9 @@
 #include "shapes.h"
 #include "text_model.h"
 
+#include "../writers/file_bytes.h"
+#include "../writers/hostile_gifs.h"
+
 #include <cstdlib>
 
 namespace {
@@ -66,12 +69,31 @@ void writeNotes(const std::string& dir, const char*) {
     writeNoteSkins(dir);
 }
 
+// The pillar, its colour map each of the GIFs that claim a huge canvas in turn: pillar-NAME.txt
+// names NAME.gif.
+void writeHugeCanvases(const std::string& dir, const char*) {
+    for (HugeCanvas shape : kHugeCanvases) {
+        std::string name = hugeCanvasName(shape);
+        std::vector<Material> materials = kPillarMaterials;
+        for (Material& material : materials)
+            material.colourMap = name + ".gif";
+        writeTextModel(dir + "pillar-" + name + ".txt", pillar(), materials);
+        writeFile(dir + name + ".gif", hugeCanvasGif(shape));
+    }
+}
+
 const Kind kKinds[] = {
-    {"starship", false, writeStarship}, {"obj", true, writeObjStarship},
-    {"textures", true, writeTextures},  {"pillar", false, writePillar},
-    {"skinned", true, writeSkinned},    {"bob", false, writeBob},
-    {"bar", false, writeBar},           {"floor", false, writeFloor},
-    {"posed", false, writePosed},       {"notes", false, writeNotes},
+    {"starship", false, writeStarship},
+    {"obj", true, writeObjStarship},
+    {"textures", true, writeTextures},
+    {"pillar", false, writePillar},
+    {"skinned", true, writeSkinned},
+    {"bob", false, writeBob},
+    {"bar", false, writeBar},
+    {"floor", false, writeFloor},
+    {"posed", false, writePosed},
+    {"notes", false, writeNotes},
+    {"huge-canvases", false, writeHugeCanvases},
 };
 
 void writeBinaryStarship(const std::string& dir, const char* count) {

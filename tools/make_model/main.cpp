@@ -20,6 +20,9 @@
 //                                        texture (.ini), in each of its kinds, sound and damaged,
 //                                        with twins that name a frame shifted in the file
 //   make_model textures DIR SIDE         the sample's two maps at SIDE x SIDE pixels
+//   make_model huge-canvases DIR         the pillar naming each of three GIFs of a few dozen
+//                                        bytes that claim 15619 x 10248 pixels, for measuring
+//                                        what such a colour map costs
 //   make_model obj DIR TRIANGLES         the starship as Wavefront OBJ, starship.obj, for
 //                                        measuring other viewers on the same mesh
 //   make_model binary KIND DIR [TRIANGLES]
@@ -35,8 +38,8 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: make_model starship|pillar|bar|bob|floor|posed|notes|skinned|textures|obj "
-    "DIR [TRIANGLES|SIDE]\n"
+    "usage: make_model starship|pillar|bar|bob|floor|posed|notes|skinned|textures|obj|"
+    "huge-canvases DIR [TRIANGLES|SIDE]\n"
     "       make_model binary starship|pillar|bar DIR [TRIANGLES]\n";
 
 // make_model binary KIND DIR [TRIANGLES]
