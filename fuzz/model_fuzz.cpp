@@ -1,10 +1,8 @@
 // libFuzzer target: any bytes as a model file, read as the built-in model and as a named one
 // (its joints, normals and transparency, and in the binary format when the bytes begin with its
 // id). The colour maps go to the tests' recording loader, so no GL is needed; what the display
-// lists would index is checked here instead. Each model read is also written as a glTF file in
-// memory, as --output FILE.glb writes it.
+// lists would index is checked here instead. The glTF writer has a target of its own, gltf_fuzz.
 #include "../animation/animation.h"
-#include "../gltf/gltf.h"
 #include "../tests/unit/recording_loader.h"
 
 #include <cstdint>
@@ -53,8 +51,6 @@ void readAs(const uint8_t* data, size_t size, bool named) {
     ReadOptions options = named ? wholeRead(recordColourMap) : builtInRead(recordColourMap);
     readModelStream(stream, "fuzz.txt", options, model, report);
     fclose(stream);
-    std::vector<unsigned char> file;
-    writeGltf(model, EmbeddedImages{}, "fuzz", GltfForm::binary, file, report);
     Animation animation{};
     if (named) takeAnimation(model, animation, report);
     checkCompilable(model);
