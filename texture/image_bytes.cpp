@@ -25,6 +25,16 @@ unsigned char* readImageBytes(const char* path, size_t& size) {
     return bytes;
 }
 
+std::vector<unsigned char> openFileBytes(FILE* file) {
+    std::vector<unsigned char> bytes;
+    unsigned char block[65536];
+    size_t got;
+    while ((got = fread(block, 1, sizeof block, file)) > 0)
+        bytes.insert(bytes.end(), block, block + got);
+    rewind(file);
+    return bytes;
+}
+
 bool isPngFile(const unsigned char* bytes, size_t size) {
     const unsigned char png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     return size >= 8 && memcmp(bytes, png, 8) == 0;

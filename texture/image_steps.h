@@ -10,6 +10,9 @@
 
 // The colour map a model names, opened for reading; nullptr counts as not found.
 FILE* openImageFile(const char* name);
+// The open file's bytes from where it stands to its end, for the walks that check a format's
+// structure before its decoder sees it; the file is left at its start.
+std::vector<unsigned char> openFileBytes(FILE* file);
 
 // Null when an image of this size may be decoded; otherwise the refusal's message, and the size
 // is kept in the image for its line.

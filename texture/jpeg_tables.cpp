@@ -64,16 +64,6 @@ bool standsAlone(unsigned char marker) {
     return marker == 0x00 || marker == 0x01 || marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7);
 }
 
-std::vector<unsigned char> wholeFile(FILE* file) {
-    std::vector<unsigned char> bytes;
-    unsigned char block[4096];
-    size_t got;
-    while ((got = fread(block, 1, sizeof block, file)) > 0)
-        bytes.insert(bytes.end(), block, block + got);
-    rewind(file);
-    return bytes;
-}
-
 // One marker segment at `at`; false when it makes the file unsound.
 bool segmentSound(Walk& walk, unsigned char marker, size_t at, long length) {
     if (marker == kProgressiveFrame) walk.progressive = true;
@@ -86,7 +76,7 @@ bool segmentSound(Walk& walk, unsigned char marker, size_t at, long length) {
 
 bool jpegTablesSound(FILE* file) {
     Walk walk;
-    walk.bytes = wholeFile(file);
+    walk.bytes = openFileBytes(file);
     const std::vector<unsigned char>& bytes = walk.bytes;
     size_t at = 2;
     while (at + 1 < bytes.size()) {

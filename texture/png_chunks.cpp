@@ -11,16 +11,6 @@ namespace {
 
 constexpr size_t kSignature = 8, kChunkHeader = 8, kCrc = 4;
 
-std::vector<unsigned char> wholeFile(FILE* file) {
-    std::vector<unsigned char> bytes;
-    unsigned char block[65536];
-    size_t got;
-    while ((got = fread(block, 1, sizeof block, file)) > 0)
-        bytes.insert(bytes.end(), block, block + got);
-    rewind(file);
-    return bytes;
-}
-
 uint64_t chunkLength(const std::vector<unsigned char>& bytes, size_t at) {
     return uint64_t(bytes[at]) << 24 | uint64_t(bytes[at + 1]) << 16 |
            uint64_t(bytes[at + 2]) << 8 | bytes[at + 3];
@@ -35,7 +25,7 @@ bool chunkIs(const std::vector<unsigned char>& bytes, size_t at, const char* typ
 // The decoder stops at the image end chunk without reading its check value, and reads nothing
 // after it.
 bool walkPngChunks(FILE* file, std::vector<unsigned char>& decodable) {
-    std::vector<unsigned char> bytes = wholeFile(file);
+    std::vector<unsigned char> bytes = openFileBytes(file);
     if (bytes.size() < kSignature) return false;
     decodable.assign(bytes.begin(), bytes.begin() + kSignature);
     size_t at = kSignature;
