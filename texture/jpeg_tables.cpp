@@ -1,7 +1,9 @@
-// Whether a JPEG's Huffman tables are sound. The stb_image that Debian ships trusts them: it builds
-// whatever count of codes a table claims (at most 256 fit, and it writes past its arrays), and it
-// decodes a scan with a table no segment defined (memory it never set, read past its end). Such a
-// file is refused before it reaches the decoder. The segments are walked as the decoder walks
+// Whether a JPEG's Huffman and quantization tables are sound. The stb_image that Debian ships
+// trusts them: it builds whatever count of codes a table claims (at most 256 fit, and it writes
+// past its arrays), it decodes a scan with a Huffman table no segment defined (memory it never
+// set, read past its end), and it dequantizes with a quantization table no segment defined
+// (memory it never set, whose products overflow). Such a file is refused before it reaches the
+// decoder. The segments are walked as the decoder walks
 // them: a table's counts decide how far it reaches, whatever its segment's length says, and tables
 // may stand between the scans of a progressive file.
 #include "image_steps.h"
@@ -11,13 +13,22 @@
 namespace {
 
 constexpr unsigned char kMarker = 0xFF, kHuffmanTables = 0xC4, kStartOfScan = 0xDA,
-                        kProgressiveFrame = 0xC2, kEndOfImage = 0xD9;
-constexpr int kMaxCodes = 256, kCodeLengths = 16, kClasses = 2, kSlots = 4;
+                        kBaselineFrame = 0xC0, kExtendedFrame = 0xC1, kProgressiveFrame = 0xC2,
+                        kQuantizationTables = 0xDB, kEndOfImage = 0xD9;
+constexpr int kMaxCodes = 256, kCodeLengths = 16, kClasses = 2, kSlots = 4, kQuantValues = 64;
+
+// A frame's component: its id, which a scan names it by, and its quantization table.
+struct FrameComponent {
+    int id;
+    int quantization;
+};
 
 struct Walk {
     std::vector<unsigned char> bytes;
     bool progressive = false;
     bool defined[kClasses][kSlots] = {};
+    bool quantized[kSlots] = {};
+    std::vector<FrameComponent> components;
 };
 
 // Past the end of the file the decoder reads zeros.
@@ -42,6 +53,44 @@ bool defineTables(Walk& walk, size_t at, long length) {
     return true;
 }
 
+// The quantization tables of one segment, 64 values each of one byte or two. A precision or slot
+// out of range ends the decoding there, so it defines nothing.
+void defineQuantization(Walk& walk, size_t at, long length) {
+    while (length > 0 && at < walk.bytes.size()) {
+        int precision = byteAt(walk, at) >> 4, slot = byteAt(walk, at) & 15;
+        if (precision > 1 || slot >= kSlots) return;
+        walk.quantized[slot] = true;
+        long size = 1 + kQuantValues * (precision + 1);
+        at += size_t(size);
+        length -= size;
+    }
+}
+
+// The frame's components and the quantization table each is dequantized with.
+void takeFrame(Walk& walk, size_t at) {
+    walk.components.clear();
+    int count = byteAt(walk, at + 5);
+    for (int c = 0; c < count; ++c) {
+        size_t component = at + 6 + 3 * size_t(c);
+        walk.components.push_back({byteAt(walk, component), byteAt(walk, component + 2)});
+    }
+}
+
+// A baseline scan dequantizes its components as it decodes them; a progressive file every one
+// of its frame's components once its scans are in, which the walk's end checks.
+bool quantizationDefined(const Walk& walk, int id) {
+    for (const FrameComponent& component : walk.components)
+        if (component.id == id)
+            return component.quantization < kSlots && walk.quantized[component.quantization];
+    return true;
+}
+
+bool frameQuantized(const Walk& walk) {
+    for (const FrameComponent& component : walk.components)
+        if (!quantizationDefined(walk, component.id)) return false;
+    return true;
+}
+
 // Which tables a scan decodes with: a baseline scan both of each component's; a progressive one
 // its DC tables in a first DC scan, none in a DC refinement, and its AC tables in an AC scan.
 bool scanTablesDefined(const Walk& walk, size_t at) {
@@ -53,6 +102,8 @@ bool scanTablesDefined(const Walk& walk, size_t at) {
     for (int c = 0; c < components; ++c) {
         int tables = byteAt(walk, at + 2 + 2 * size_t(c));
         int dc = tables >> 4, ac = tables & 15;
+        if (!walk.progressive && !quantizationDefined(walk, byteAt(walk, at + 1 + 2 * size_t(c))))
+            return false;
         if (usesDc && (dc >= kSlots || !walk.defined[0][dc])) return false;
         if (usesAc && (ac >= kSlots || !walk.defined[1][ac])) return false;
     }
@@ -67,6 +118,9 @@ bool standsAlone(unsigned char marker) {
 // One marker segment at `at`; false when it makes the file unsound.
 bool segmentSound(Walk& walk, unsigned char marker, size_t at, long length) {
     if (marker == kProgressiveFrame) walk.progressive = true;
+    if (marker == kBaselineFrame || marker == kExtendedFrame || marker == kProgressiveFrame)
+        takeFrame(walk, at + 4);
+    if (marker == kQuantizationTables) defineQuantization(walk, at + 4, length - 2);
     if (marker == kHuffmanTables) return defineTables(walk, at + 4, length - 2);
     if (marker == kStartOfScan) return scanTablesDefined(walk, at + 4);
     return true;
@@ -90,5 +144,5 @@ bool jpegTablesSound(FILE* file) {
         if (!segmentSound(walk, marker, at, length)) return false;
         at += 2 + size_t(length);
     }
-    return true;
+    return !walk.progressive || frameQuantized(walk);
 }

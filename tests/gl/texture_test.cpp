@@ -217,6 +217,35 @@ TEST(Texture, LoadsPngJpegAndBmpColourMaps) {
     }
 }
 
+// A JPEG whose frame dequantizes its components with a table no segment defines would be decoded
+// from memory the decoder never set: it is refused, baseline and progressive alike, and the
+// material shows the checkerboard.
+TEST(Texture, RefusesAJpegWhoseQuantizationTableIsNotDefined) {
+    std::string convert = imageMagick();
+    if (convert.empty()) GTEST_SKIP() << "no ImageMagick: JPEG files not made";
+    for (const char* target : {"rgb.jpg", "PJPEG:progressive.jpg"}) {
+        SCOPED_TRACE(target);
+        TempDir dir;
+        std::string source = dir.write("source.pam", netpbm(3)), name = target;
+        size_t colon = name.find(':');
+        std::string format = colon == std::string::npos ? "" : name.substr(0, colon + 1);
+        std::string file = dir.file(name.substr(colon == std::string::npos ? 0 : colon + 1));
+        std::string command = convert + " " + source + " " + format + file;
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        std::string bytes = readFile(file);
+        size_t frame = bytes.find("\xFF\xC0");
+        if (frame == std::string::npos) frame = bytes.find("\xFF\xC2");
+        ASSERT_NE(frame, std::string::npos);
+        for (int c = 0; c < (unsigned char)bytes[frame + 9]; ++c)
+            bytes[frame + 10 + 3 * size_t(c) + 2] = 3; // a table no segment defines
+        writeFile(file, bytes);
+        std::string console;
+        GLuint texture = quietLoad(file, TEX_NO_MIPMAPS, &console);
+        EXPECT_EQ(console, "Unsupported image data - " + file + "\n");
+        EXPECT_EQ(levelParameter(texture, 0, GL_TEXTURE_WIDTH), 128) << "the checkerboard";
+    }
+}
+
 // A GIF keeps an alpha channel, which makes a named model's mesh see-through, only when it names
 // a transparent colour.
 TEST(Texture, AGifHasAlphaOnlyWithATransparentColour) {
