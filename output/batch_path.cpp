@@ -3,6 +3,8 @@
 // itself under its file name. The extension is the output's own.
 #include "steps.h"
 
+#include <cstring>
+
 #include <set>
 
 namespace {
@@ -40,4 +42,14 @@ std::vector<std::string> batchOutputPaths(const Options& options, const char* ex
         paths.push_back(folder + name + extension);
     }
     return paths;
+}
+
+// Made once the model is known to be drawn, so that a run refused for what the model lacks leaves
+// no folder behind; a folder that cannot be made costs no drawing.
+bool makeOutputFolders(const Options& options, const char* path, const char* written,
+                       Report& report) {
+    if (!options.outputFolder) return true;
+    int error = makeFoldersAbove(path);
+    if (error) addProblem(report, "Cannot write %s: %s: %s\n", written, path, strerror(error));
+    return error == 0;
 }

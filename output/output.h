@@ -3,6 +3,7 @@
 #pragma once
 
 #include "../cli/cli.h"
+#include "../files/files.h"
 #include "../scene/scene.h"
 #include "webp_clip.h"
 
@@ -30,19 +31,6 @@ class OffscreenContext {
     EGLContext context = EGL_NO_CONTEXT;
     EGLSurface surface = EGL_NO_SURFACE;
 };
-
-// A file written whole or not at all: opened under a hidden temporary name beside path, then
-// closed and renamed to path when `written` and every write went well, or removed. Whether the
-// file is in place; false from openWholeFile when no file can be made there. When it is not,
-// `error` holds the errno of the call that failed (ENOMEM when the writer itself gave up).
-struct WholeFile {
-    std::string path;
-    std::string temporary;
-    FILE* out = nullptr;
-    int error = 0;
-};
-bool openWholeFile(WholeFile& file, const char* path);
-bool finishWholeFile(WholeFile& file, bool written);
 
 // Where the frames drawn go: one picture, a numbered picture of each (the run of '#' in the path
 // replaced by the frame's number), or an animated WebP of them all. Each frame is read from the GL

@@ -1,6 +1,6 @@
 // A file written whole or not at all: written under a hidden name of its own beside its path, and
 // renamed to the path only once every byte is written, so a reader never sees half of it.
-#include "output.h"
+#include "files.h"
 
 #include <cerrno>
 #include <cstring>
