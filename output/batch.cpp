@@ -56,7 +56,7 @@ int makePictures(const Options& options) {
                          ? drawClip(scene, options, model, paths[i].c_str(), report, usage)
                          : drawPicture(scene, options, model, paths[i].c_str(), report, usage);
         releaseShownModel(scene);
-        bool whole = !model || !report.damaged;
+        bool whole = drawnWhole(model, report);
         printReport(report, quietConsole(options), model ? lineOwner(options, i) : "");
         if (!usage.empty()) {
             printUsageError(usage);

@@ -26,6 +26,14 @@ std::string outputName(const Options& options, size_t index) {
 
 } // namespace
 
+std::string modelName(const char* model) {
+    return model ? withoutExtension(fileName(model)) : kBuiltInName;
+}
+
+bool drawnWhole(const char* model, const Report& report) {
+    return !model || !report.damaged;
+}
+
 // A name used before in this run takes the first of NAME-2, NAME-3, ... not yet used, so no file
 // of this run is written over: two models of one name in a folder, or named from two folders.
 std::vector<std::string> batchOutputPaths(const Options& options, const char* extension) {

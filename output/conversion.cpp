@@ -6,24 +6,8 @@
 #include "../model/load/load.h"
 
 #include <cstring>
-#include <strings.h>
 
 namespace {
-
-constexpr char kBuiltInName[] = "enterprise";
-
-// The model's file name less its last extension, as its picture is named.
-std::string modelName(const char* model) {
-    if (!model) return kBuiltInName;
-    std::string name = fileName(model);
-    size_t dot = name.rfind('.');
-    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
-}
-
-bool endsWithGltf(const char* path) {
-    size_t length = strlen(path);
-    return length >= 5 && strcasecmp(path + length - 5, ".gltf") == 0;
-}
 
 // The built-in model as the window shows it; a named one whole, as its picture draws it.
 ReadOptions conversionRead(const Options& options, const char* model, EmbeddedImages& images) {
@@ -35,9 +19,11 @@ ReadOptions conversionRead(const Options& options, const char* model, EmbeddedIm
     return read;
 }
 
-bool writeFile(WholeFile& file, const Model& model, const EmbeddedImages& images,
-               const char* source, const char* path, Report& report) {
-    GltfForm form = endsWithGltf(path) ? GltfForm::json : GltfForm::binary;
+// A batch writes binary files; one file is JSON when its name says .gltf.
+bool writeFile(WholeFile& file, const Options& options, const Model& model,
+               const EmbeddedImages& images, const char* source, Report& report) {
+    bool json = outputKind(options) == OutputKind::jsonGltf;
+    GltfForm form = json ? GltfForm::json : GltfForm::binary;
     std::vector<unsigned char> bytes;
     bool made = writeGltf(model, images, modelName(source), form, bytes, report);
     return finishWholeFile(file,
@@ -60,10 +46,10 @@ bool convertModel(const Options& options, const char* model, const char* path, R
     Model records{};
     LoadStatus status = loadModelFile(model ? model : kBuiltInModel,
                                       conversionRead(options, model, images), records, report);
-    bool written =
-        status == LoadStatus::loaded && writeFile(file, records, images, model, path, report);
-    if (status != LoadStatus::loaded) finishWholeFile(file, false);
-    if (status == LoadStatus::loaded && !written)
+    bool written = false;
+    if (status != LoadStatus::loaded)
+        finishWholeFile(file, false);
+    else if (!(written = writeFile(file, options, records, images, model, report)))
         addProblem(report, kCannotWrite, path, strerror(file.error));
     freeModelData(records, report);
     return written;

@@ -14,7 +14,7 @@ int drawOnlyModel(const Options& options) {
     bool drawn = outputKind(options) == OutputKind::picture
                      ? drawPicture(scene, options, model, options.output, report, usage)
                      : drawClip(scene, options, model, options.output, report, usage);
-    bool whole = !model || !report.damaged;
+    bool whole = drawnWhole(model, report);
     printReport(report, quietConsole(options));
     releaseShownModel(scene);
     if (!usage.empty()) printUsageError(usage);
@@ -27,7 +27,7 @@ int convertOnlyModel(const Options& options) {
     Report report;
     const char* model = options.models.empty() ? nullptr : options.models[0].c_str();
     bool written = convertModel(options, model, options.output, report);
-    bool whole = !model || !report.damaged;
+    bool whole = drawnWhole(model, report);
     printReport(report, quietConsole(options));
     return written && whole ? 0 : 1;
 }

@@ -32,6 +32,12 @@ bool makeOutputFolders(const Options& options, const char* path, const char* wri
 // The path in the --output folder each model of the run (the built-in one without any) is written
 // at, with the extension given (".png", ".webp", ".glb").
 std::vector<std::string> batchOutputPaths(const Options& options, const char* extension);
+// The model's file name less its last extension, as its file in a batch is named ("enterprise" for
+// the built-in model, null).
+std::string modelName(const char* model);
+// A named model that ends early or holds no triangles is drawn, or written, as far as it goes,
+// and fails the run; the built-in model never does.
+bool drawnWhole(const char* model, const Report& report);
 // The model (null for the built-in one) as a glTF file at path, binary or, for a .gltf path,
 // JSON; false when it cannot be read or written.
 bool convertModel(const Options& options, const char* model, const char* path, Report& report);
