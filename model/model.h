@@ -21,6 +21,15 @@ struct CornerNormals {
     int normals[3];
 };
 
+// Up to four joints a vertex is weighted over, heaviest first, with weights that sum to 1; an
+// unused place holds joint -1 and weight 0.
+struct VertexWeights {
+    int joints[4];
+    float weights[4];
+};
+
+// vertexWeights, read with the joints where the file gives more than one joint a vertex, keeps
+// them all (null otherwise); the drawing follows vertexJoints alone.
 // vertexJoints, read only when joints are, holds the joint each vertex follows (-1 for none); a
 // mesh that `moves` with them is drawn afresh each frame rather than from the display list. The
 // file's own normals and the normal each corner names (`cornerNormals`, parallel to `triangles`)
@@ -39,6 +48,7 @@ struct Mesh {
     unsigned normalCount;
     Vector3* normals;
     CornerNormals* cornerNormals;
+    VertexWeights* vertexWeights;
     char* name; // as the file names it; null when it names none
 };
 
@@ -49,10 +59,13 @@ struct Mesh {
 // its loader gave it (0 for one that stands still). The shininess is the file's specular exponent,
 // which the drawing leaves alone.
 struct Material {
+    float ambient[3];
     float diffuse[3];
+    float specular[3];
     float emissive[3];
     float shininess;
     char* textureName;
+    char* alphaMapName; // the file's second map, kept as it names it; null for none
     unsigned textureId;
     unsigned animatedMap;
     float transparency;

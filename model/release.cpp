@@ -15,12 +15,14 @@ void freeModelData(Model& model, Report& report) {
         free(mesh.vertexJoints);
         free(mesh.normals);
         free(mesh.cornerNormals);
+        free(mesh.vertexWeights);
         free(mesh.name);
         mesh = Mesh{};
         addProgress(report, "freed mesh %i\n", int(i));
     }
     for (unsigned i = 0; i < model.materialCount; ++i) {
         free(model.materials[i].textureName);
+        free(model.materials[i].alphaMapName);
         free(model.materials[i].name);
     }
     releaseJoints(model.joints, model.jointCount);
