@@ -24,12 +24,12 @@ bool animatedMapFound(const char* path, Report& report) {
     return found;
 }
 
-// The map is looked for as the window would look for it, and not decoded; the context counts
+// The map is looked for as the window would look for it, and not decoded; missingMaps counts
 // the maps missing.
-ColourMap checkColourMap(const char* path, void* missingMaps, Report& report) {
+ColourMap checkColourMap(const char* path, unsigned& missingMaps, Report& report) {
     bool found =
         namesAnimatedTexture(path) ? animatedMapFound(path, report) : colourMapFound(path, report);
-    if (!found) ++*static_cast<unsigned*>(missingMaps);
+    if (!found) ++missingMaps;
     return ColourMap{0, false};
 }
 
@@ -63,8 +63,9 @@ bool describe(const char* path, const ReadOptions& read, const std::string& owne
     Model model{};
     unsigned missingMaps = 0;
     ReadOptions options = read;
-    options.loadColourMap = checkColourMap;
-    options.loaderContext = &missingMaps;
+    options.loadColourMap = [&missingMaps](const ColourMapSource& source, Report& report) {
+        return checkColourMap(source.path, missingMaps, report);
+    };
     Report report;
     LoadStatus status = loadModelFile(path, options, model, report);
     printReport(report, true, owner);

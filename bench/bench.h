@@ -17,10 +17,17 @@ std::string modelFolder(int triangles);
 // Enters the model's folder, as the viewer runs in it, and returns the model file's name.
 const char* enterModelFolder(int triangles);
 
+// The colour-map loader of the built-in model's read: each map made a texture.
+inline ColourMapLoader textureLoader() {
+    return [](const ColourMapSource& source, Report& report) {
+        return loadColourMapTexture(source, nullptr, report);
+    };
+}
+
 // The model read as buildModelList reads the built-in one (normals included, colour maps made
 // textures), not yet compiled; what the read says is dropped, unless it fails, which ends the
 // run with its problem.
-Model readModelFile(const char* path, const ReadOptions& read = builtInRead(loadColourMapTexture));
+Model readModelFile(const char* path, const ReadOptions& read = builtInRead(textureLoader()));
 
 // Bytes of the model's arrays while it is in memory.
 double recordBytes(const Model& model);

@@ -24,7 +24,7 @@ bool enterBinaryFolder(benchmark::State& state) {
 void readOnce(const char* path) {
     Model model{};
     Report report;
-    loadModelFile(path, wholeRead(loadColourMapTexture), model, report);
+    loadModelFile(path, wholeRead(textureLoader()), model, report);
     freeModelData(model, report);
 }
 

@@ -12,7 +12,10 @@ namespace {
 Model readForGltf(const char* path, EmbeddedImages& images) {
     Model model{};
     Report report;
-    loadModelFile(path, wholeRead(embedColourMap, &images), model, report);
+    loadModelFile(path, wholeRead([&images](const ColourMapSource& source, Report& report) {
+                      return embedColourMap(source, images, report);
+                  }),
+                  model, report);
     return model;
 }
 

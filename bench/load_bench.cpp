@@ -12,7 +12,7 @@ namespace {
 // The built-in model's read, with or without the fast scan of number lines: without it, every
 // number line goes to sscanf, as the plain reader does.
 ReadOptions builtInScan(bool fastScan) {
-    ReadOptions read = builtInRead(loadColourMapTexture);
+    ReadOptions read = builtInRead(textureLoader());
     read.fastScan = fastScan;
     return read;
 }

@@ -4,9 +4,10 @@
 
 #include "../texture/texture.h"
 
-ColourMap loadColourMapTexture(const char* path, void* context, Report& report) {
-    if (context && namesAnimatedTexture(path))
-        return loadAnimatedMap(path, *static_cast<AnimatedMaps*>(context), report);
+ColourMap loadColourMapTexture(const ColourMapSource& source, AnimatedMaps* animated,
+                               Report& report) {
+    const char* path = source.path;
+    if (animated && namesAnimatedTexture(path)) return loadAnimatedMap(path, *animated, report);
     GLuint texture = loadTexture(path, 1, report);
     setTextureParams(GL_LINEAR, GL_LINEAR, GL_MODULATE);
     return ColourMap{texture, boundTextureHasAlpha()};

@@ -43,7 +43,7 @@ struct AnimatedMap {
 };
 
 // What the colour maps of a model made beyond a texture of their own: the frame images by path,
-// and the animated maps. The loader's context while the model is read.
+// and the animated maps. What the colour-map loader adds to while the model is read.
 struct AnimatedMaps {
     std::map<std::string, FrameTexture> frames;
     std::vector<AnimatedMap> maps;
@@ -106,10 +106,11 @@ LoadStatus buildModelList(DrawnModel& drawn, const char* path, const ModelLoad& 
 void releaseDrawnModel(DrawnModel& drawn);
 
 // The colour-map loader of a model drawn in the GL: the map read and made a mipmapped texture,
-// filtered linearly and modulating the lit colour. With the model's AnimatedMaps as its context,
+// filtered linearly and modulating the lit colour. Given the model's AnimatedMaps,
 // an .ini is read as an animated map (its number the list that shows it); without, it is read as
 // any image.
-ColourMap loadColourMapTexture(const char* path, void* context, Report& report);
+ColourMap loadColourMapTexture(const ColourMapSource& source, AnimatedMaps* animated,
+                               Report& report);
 ColourMap loadAnimatedMap(const char* path, AnimatedMaps& animated, Report& report);
 // Every animated map's list set to show what it shows `seconds` into its animation.
 void showMapsAt(const AnimatedMaps& animated, double seconds);

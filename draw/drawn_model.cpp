@@ -36,8 +36,10 @@ LoadStatus buildModelList(DrawnModel& drawn, const char* path, const ModelLoad& 
     drawn = DrawnModel{};
     Model model{};
     ReadOptions read = load.read;
-    read.loadColourMap = load.colourMaps ? loadColourMapTexture : nullptr;
-    read.loaderContext = &drawn.animatedMaps;
+    if (load.colourMaps)
+        read.loadColourMap = [&drawn](const ColourMapSource& source, Report& report) {
+            return loadColourMapTexture(source, &drawn.animatedMaps, report);
+        };
     LoadStatus status = loadModelFile(path, read, model, report);
     if (status != LoadStatus::loaded) return status;
     keepTextures(model, drawn);

@@ -137,8 +137,8 @@ ColourMap embedAnimatedMap(const char* path, EmbeddedImages& images, Report& rep
 
 // A map named again by another material is the same image; a refused one is read again, and said
 // again, as the viewer says it for each material.
-ColourMap embedColourMap(const char* path, void* context, Report& report) {
-    EmbeddedImages& images = *static_cast<EmbeddedImages*>(context);
+ColourMap embedColourMap(const ColourMapSource& source, EmbeddedImages& images, Report& report) {
+    const char* path = source.path;
     if (namesAnimatedTexture(path)) return embedAnimatedMap(path, images, report);
     ColourMap map;
     if (const char* refusal = embedImage(path, images, map)) addRefusal(report, refusal, path);

@@ -37,11 +37,11 @@ struct EmbeddedImages {
 };
 
 // The colour-map loader of a model written as glTF: the map read as the viewer reads it, kept
-// among the context's EmbeddedImages, and its number there plus one handed back as the texture.
+// among the EmbeddedImages, and its number there plus one handed back as the texture.
 // A map that cannot be read is said as a picture says it and leaves its material untextured. An
 // animated map (.ini) goes in as its first frame, shifted as a picture at time 0 shifts it: its
 // scrolling and its other frames are not written.
-ColourMap embedColourMap(const char* path, void* images, Report& report);
+ColourMap embedColourMap(const ColourMapSource& source, EmbeddedImages& images, Report& report);
 
 enum class GltfForm { binary, json };
 

@@ -20,7 +20,7 @@ std::string besideModel(const char* modelPath, const char* name) {
 void loadColourMap(const std::string& path, Material& material, const ReadOptions& options,
                    Report& report) {
     if (!options.loadColourMap) return;
-    ColourMap map = options.loadColourMap(path.c_str(), options.loaderContext, report);
+    ColourMap map = options.loadColourMap(ColourMapSource{path.c_str()}, report);
     material.textureId = map.texture;
     material.animatedMap = map.animatedMap;
     if (options.transparency) material.mapHasAlpha = map.hasAlpha;

@@ -3,6 +3,10 @@
 
 #include "../report/report.h"
 
+#include <cstddef>
+#include <functional>
+#include <utility>
+
 // What a material's colour map became: the texture that stands for it (0 for none), whether that
 // texture keeps an alpha channel, and for a map that changes with time the loader's own number of
 // it (0 for a map that stands still).
@@ -12,10 +16,18 @@ struct ColourMap {
     unsigned animatedMap = 0;
 };
 
-// Called once for each material that names a colour map, in file order, with the path the map
-// was found at and the context the options carry; what it does with the map (decode it, upload
-// it, count it) is the caller's, and what it meets goes into the read's report.
-using ColourMapLoader = ColourMap (*)(const char* path, void* context, Report& report);
+// A colour map as a material names it: the path it was found at, and for a map held inside the
+// model file itself, its bytes there (null for a map that is a file of its own).
+struct ColourMapSource {
+    const char* path;
+    const unsigned char* bytes = nullptr;
+    size_t size = 0;
+};
+
+// Called once for each material that names a colour map, in file order; what it does with the map
+// (decode it, upload it, count it) is the caller's, what it needs it captures, and what it meets
+// goes into the read's report.
+using ColourMapLoader = std::function<ColourMap(const ColourMapSource& source, Report& report)>;
 
 // The built-in "enterprise.txt" is read as it always has been: whatever the file holds, as text,
 // its meshes and materials alone, every mesh opaque, the file's normals unused. A model a user
@@ -28,20 +40,18 @@ struct ReadOptions {
     bool joints = false;
     bool fileNormals = false;
     bool transparency = false;
-    ColourMapLoader loadColourMap = nullptr;
-    void* loaderContext = nullptr;
+    ColourMapLoader loadColourMap;
     bool fastScan = true;
 };
 
-inline ReadOptions builtInRead(ColourMapLoader loader = nullptr, void* context = nullptr) {
+inline ReadOptions builtInRead(ColourMapLoader loader = nullptr) {
     ReadOptions options;
-    options.loadColourMap = loader;
-    options.loaderContext = context;
+    options.loadColourMap = std::move(loader);
     return options;
 }
 
-inline ReadOptions wholeRead(ColourMapLoader loader = nullptr, void* context = nullptr) {
-    ReadOptions options = builtInRead(loader, context);
+inline ReadOptions wholeRead(ColourMapLoader loader = nullptr) {
+    ReadOptions options = builtInRead(std::move(loader));
     options.modelFilesOnly = options.joints = options.fileNormals = options.transparency = true;
     return options;
 }

@@ -13,8 +13,9 @@ namespace {
 ReadOptions conversionRead(const Options& options, const char* model, EmbeddedImages& images) {
     ReadOptions read = model ? wholeRead() : builtInRead();
     if (!options.noMaps) {
-        read.loadColourMap = embedColourMap;
-        read.loaderContext = &images;
+        read.loadColourMap = [&images](const ColourMapSource& source, Report& report) {
+            return embedColourMap(source, images, report);
+        };
     }
     return read;
 }

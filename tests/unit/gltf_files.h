@@ -29,8 +29,9 @@ struct GltfOf {
     GltfOf(const std::string& path, GltfForm form = GltfForm::binary,
            ReadOptions options = wholeRead()) {
         EmbeddedImages images;
-        options.loadColourMap = embedColourMap;
-        options.loaderContext = &images;
+        options.loadColourMap = [&images](const ColourMapSource& source, Report& report) {
+            return embedColourMap(source, images, report);
+        };
         Model model{};
         Report report;
         bool loaded = loadModelFile(path.c_str(), options, model, report) == LoadStatus::loaded;

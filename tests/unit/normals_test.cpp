@@ -32,6 +32,7 @@ struct TestMesh {
                     0,
                     nullptr,
                     nullptr,
+                    nullptr,
                     nullptr};
         model = Model{};
         model.meshCount = 1;

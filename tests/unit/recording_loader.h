@@ -9,7 +9,7 @@
 
 inline std::vector<std::string> colourMapCalls;
 
-inline ColourMap recordColourMap(const char* path, void*, Report&) {
-    colourMapCalls.push_back(path);
+inline ColourMap recordColourMap(const ColourMapSource& source, Report&) {
+    colourMapCalls.push_back(source.path);
     return ColourMap{unsigned(100 + colourMapCalls.size()), false};
 }
