@@ -39,3 +39,14 @@ std::string lackedClipFrames(const Options& options, const char* model, bool pla
 bool lacksAreUsageErrors(const Options& options) {
     return options.models.size() <= 1;
 }
+
+bool holdsAsk(const Options& options, const std::string& lack, Report& report, std::string& usage) {
+    if (lack.empty()) return true;
+    if (lacksAreUsageErrors(options)) {
+        usage = lack;
+        report.lines.clear();
+    } else {
+        addProblem(report, "%s\n", lack.c_str());
+    }
+    return false;
+}
