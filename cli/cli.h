@@ -1,4 +1,4 @@
-// The command line: what it asks for, its usage, and the kinds of output it names. Options in,
+// The command line: what it asks for, its usage, and the plan of the run it makes. Options in,
 // no GL and no files: what needs the file system (whether --output names a folder, the models a
 // folder holds) is found by the caller and handed in.
 #pragma once
