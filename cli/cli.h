@@ -104,16 +104,12 @@ std::string pathBelowFolder(const Options& options, size_t index);
 // models, "" when it holds one.
 std::string lineOwner(const Options& options, size_t index);
 
-// What the command line asks of a model that it may lack, known once the model is read: the line
-// that says so, "" when the model holds it. The frame --frame asks for (frame 1 is every
-// model's), and the frames --frames plays (a model that `plays`, with `frames` frames).
-std::string lackedStartFrame(const Options& options, const char* model, unsigned frames);
-std::string lackedClipFrames(const Options& options, const char* model, bool plays,
-                             unsigned frames);
-// With one model (or the built-in one) a lack is a usage error, and what the model said as it was
-// read is not printed; among several it is one line, said after the model's own.
-bool lacksAreUsageErrors(const Options& options);
-// The one rule for a model that lacks what the command line asks of it (`lack`, "" when it holds
-// it): with one model a usage error, its line in `usage` and what the model said dropped from the
-// report; among several the line, added after the model's own. False when the model lacks it.
-bool holdsAsk(const Options& options, const std::string& lack, Report& report, std::string& usage);
+// Whether a model, once read, holds what the command line asks of it: the frame --frame asks for
+// (frame 1 is every model's), or the frames --frames plays (for a model that `plays`, with
+// `frames` frames). The one rule for a model that lacks it, whoever reads the model: with one
+// model (or the built-in one) a usage error, its line in `usage` and what the model said as it
+// was read dropped from the report; among several the line, added after the model's own.
+bool holdsStartFrame(const Options& options, const char* model, unsigned frames, Report& report,
+                     std::string& usage);
+bool holdsClipFrames(const Options& options, const char* model, bool plays, unsigned frames,
+                     Report& report, std::string& usage);

@@ -34,8 +34,7 @@ bool planClip(const Scene& scene, const Options& options, const char* model, Cli
               Report& report, std::string& usage) {
     bool plays = animationPlays(scene) && options.frame <= 0;
     unsigned frames = scene.model.animation.frameCount;
-    if (!holdsAsk(options, lackedClipFrames(options, model, plays, frames), report, usage))
-        return false;
+    if (!holdsClipFrames(options, model, plays, frames, report, usage)) return false;
     plan = ClipPlan{.turn = !plays,
                     .first = 1,
                     .last = plays ? frames : kTurnPictures,

@@ -22,6 +22,5 @@ bool showForOutput(Scene& scene, const Options& options, const char* model, Repo
                         .view = askedView(options),
                         .fitSpan = fitSpan};
     if (showModel(scene, request, report) != LoadStatus::loaded) return false;
-    std::string lack = lackedStartFrame(options, path, scene.model.frameCount);
-    return holdsAsk(options, lack, report, usage);
+    return holdsStartFrame(options, path, scene.model.frameCount, report, usage);
 }

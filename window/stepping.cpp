@@ -17,8 +17,7 @@ Walk showListed(Window& window, size_t index, std::string& usage) {
         printReport(report, quiet, owner);
         return Walk::none;
     }
-    std::string lack = lackedStartFrame(options, model, window.scene.model.frameCount);
-    bool holds = holdsAsk(options, lack, report, usage);
+    bool holds = holdsStartFrame(options, model, window.scene.model.frameCount, report, usage);
     if (!usage.empty()) {
         releaseShownModel(window.scene);
         return Walk::usageError;

@@ -107,8 +107,8 @@ Walk showBuiltIn(Window& window, std::string& usage) {
         printReport(report, quietConsole(options));
         return Walk::none;
     }
-    std::string lack = lackedStartFrame(options, kBuiltInModel, window.scene.model.frameCount);
-    if (!holdsAsk(options, lack, report, usage)) return Walk::usageError;
+    if (!holdsStartFrame(options, kBuiltInModel, window.scene.model.frameCount, report, usage))
+        return Walk::usageError;
     printReport(report, quietConsole(options));
     return Walk::shown;
 }

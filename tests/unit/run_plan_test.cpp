@@ -138,31 +138,35 @@ TEST(RunPlan, SeveralModelsNeedABatch) {
 }
 
 // With one model a lack is a usage error and what the model said is dropped; among several it is
-// a line after the model's own.
-TEST(RunPlan, AModelThatLacksWhatIsAskedIsOneRule) {
+// a line after the model's own. The window and the outputs alike hold a model to this rule.
+TEST(RunPlan, AModelThatLacksWhatIsAskedMeetsOneRule) {
     const struct {
         size_t models;
-        std::string lack;
+        const char* frame;
+        unsigned frames;
         bool holds;
         std::string usage;
         std::string console;
     } cases[] = {
-        {1, "", true, "", "read\n"},
-        {0, "", true, "", "read\n"},
-        {1, "--frame 9: a.txt has 3 frames", false, "--frame 9: a.txt has 3 frames", ""},
-        {0, "--frame 9: enterprise.txt has 0 frames", false,
-         "--frame 9: enterprise.txt has 0 frames", ""},
-        {2, "--frame 9: a.txt has 3 frames", false, "", "read\n--frame 9: a.txt has 3 frames\n"},
+        {1, nullptr, 0, true, "", "read\n"},
+        {1, "3", 3, true, "", "read\n"},
+        {0, "1", 0, true, "", "read\n"},
+        {1, "3.5", 3, false, "--frame 3.5: m.txt has 3 frames", ""},
+        {0, "2", 1, false, "--frame 2: m.txt has 1 frame", ""},
+        {2, "9", 3, false, "", "read\n--frame 9: m.txt has 3 frames\n"},
     };
     for (const auto& c : cases) {
         Options options;
-        options.models.assign(c.models, "a.txt");
+        options.models.assign(c.models, "m.txt");
+        options.frameText = c.frame;
+        options.frame = c.frame ? std::stof(c.frame) : 0;
         Report report;
         addProblem(report, "read\n");
         std::string usage;
-        EXPECT_EQ(holdsAsk(options, c.lack, report, usage), c.holds) << c.lack;
-        EXPECT_EQ(usage, c.usage) << c.lack;
-        EXPECT_EQ(reportText(report), c.console) << c.lack;
+        SCOPED_TRACE(c.frame ? c.frame : "no --frame");
+        EXPECT_EQ(holdsStartFrame(options, "m.txt", c.frames, report, usage), c.holds);
+        EXPECT_EQ(usage, c.usage);
+        EXPECT_EQ(reportText(report), c.console);
     }
 }
 
