@@ -9,14 +9,14 @@ namespace {
 constexpr char kNoModelFiles[] = "No model files in folder: %s\n";
 
 // Each model before the first that would load says why it would not.
-bool findShowable(Options& options) {
+bool findShowable(const Options& options, RunPlan& plan) {
     bool quiet = quietConsole(options);
     for (size_t i = 0; i < options.models.size(); ++i) {
         Report report;
         LoadStatus status = checkModelFile(options.models[i].c_str(), wholeRead(), report);
         printReport(report, quiet, lineOwner(options, i));
         if (status == LoadStatus::loaded) {
-            options.firstModel = i;
+            plan.firstShown = i;
             return true;
         }
     }
@@ -27,11 +27,12 @@ bool findShowable(Options& options) {
 
 // Pictures and --info find out what each model is as they read it, once; the window looks for its
 // first before a display is looked for.
-bool takeModels(Options& options, const std::vector<const char*>& named, int& status) {
+bool takeModels(Options& options, RunPlan& plan, const std::vector<const char*>& named,
+                int& status) {
     ModelList list = listModels(named, options.recursive);
     options.models = list.models;
     options.foundThrough = list.foundThrough;
-    std::string refused = checkModelCount(options);
+    std::string refused = checkModelCount(options, plan);
     if (!refused.empty()) {
         printUsageError(refused);
         status = 2;
@@ -43,8 +44,9 @@ bool takeModels(Options& options, const std::vector<const char*>& named, int& st
     printReport(report, quietConsole(options));
     status = 1;
     if (!named.empty() && options.models.empty()) return false;
-    if (!options.output && !options.info && !options.models.empty() && !findShowable(options))
+    if (plan.kind == RunKind::window && !options.models.empty() && !findShowable(options, plan))
         return false;
+    nameOutputs(options, plan);
     status = 0;
     return true;
 }

@@ -1,6 +1,7 @@
-// A run of the program from its command line to its exit status: the options, the models named,
-// then --info, the pictures and clips, or the window. The window is handed in, as opening it is
-// the one step that never returns, and the toolkit ends the process when there is no display.
+// A run of the program from its command line to its exit status: the options and the plan they
+// make, the models named, then what the plan makes: --info, the outputs, or the window. The window
+// is handed in, as opening it is the one step that never returns, and the toolkit ends the process
+// when there is no display.
 #include "../listing/listing.h"
 #include "../output/output.h"
 #include "app.h"
@@ -28,12 +29,12 @@ int runBrontavel(int argc, char** argv, ShowWindow showWindow) {
     if (line.request == Request::usageError) return usageError(line.usageError);
     if (line.request != Request::run) return 0;
     Options& options = line.options;
-    options.outputFolder = options.output && namesFolder(options.output);
-    std::string refused = checkOutputRequest(options);
+    RunPlan plan;
+    std::string refused = planRun(options, options.output && namesFolder(options.output), plan);
     if (!refused.empty()) return usageError(refused);
     int status = 0;
-    if (!takeModels(options, line.named, status)) return status;
-    if (options.info) return printInfo(options);
-    if (options.output) return makeOutput(options);
-    return showWindow(argv[0], options);
+    if (!takeModels(options, plan, line.named, status)) return status;
+    if (plan.kind == RunKind::info) return printInfo(options);
+    if (plan.kind == RunKind::window) return showWindow(argv[0], options, plan);
+    return makeOutput(options, plan);
 }

@@ -66,7 +66,7 @@ void startOn(benchmark::State& state, const char* model, bool otherFrames) {
     for (auto _ : state) {
         initGlState();
         Report report;
-        showModel(scene, ShowRequest{model}, report);
+        showModel(scene, ShowRequest{.path = model}, report);
         if (otherFrames) loadOtherFrames(textures);
         setProjection(scene, 250, 250);
         renderFrame(scene);

@@ -53,7 +53,7 @@ bool showAnimated(benchmark::State& state, Scene& scene, const AnimatedModel& mo
     scene.camera = Camera{};
     initGlState();
     Report report;
-    if (showModel(scene, ShowRequest{model.file.c_str()}, report) != LoadStatus::loaded) {
+    if (showModel(scene, ShowRequest{.path = model.file.c_str()}, report) != LoadStatus::loaded) {
         state.SkipWithError(reportText(report).c_str());
         return false;
     }

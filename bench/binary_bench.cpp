@@ -33,7 +33,7 @@ void readOnce(const char* path) {
 void firstFrame(Scene& scene, const char* path) {
     initGlState();
     Report report;
-    showModel(scene, ShowRequest{path}, report);
+    showModel(scene, ShowRequest{.path = path}, report);
     setProjection(scene, 250, 250);
     renderFrame(scene);
     glFinish();

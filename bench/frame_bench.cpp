@@ -12,7 +12,7 @@ namespace {
 // The window's start-up on the built-in model of the given size: its GL state, the model in the
 // built-in view, the projection of a 250-pixel side.
 bool showBuiltIn(benchmark::State& state, Scene& scene, int triangles) {
-    ShowRequest request{enterModelFolder(triangles)};
+    ShowRequest request{.path = enterModelFolder(triangles)};
     request.builtIn = true;
     initGlState();
     Report report;

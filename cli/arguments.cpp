@@ -18,6 +18,7 @@ constexpr char kFrameValue[] = "--frame takes a decimal number from 1, not '%s'"
 constexpr char kAngleValue[] = "%s takes a decimal number of degrees, not '%s'";
 constexpr char kInfoAlone[] = "--info makes no picture, so it takes no --output";
 constexpr char kPictureOnly[] = "%s is for pictures: it needs --output";
+constexpr char kFramesRange[] = "--frames takes whole frames A:B, 1 <= A < B, not '%s'";
 
 constexpr int kSmallestSide = 16, kLargestSide = 4096;
 
@@ -81,6 +82,26 @@ float viewAngle(CommandLine& line, const char* option, const char* text) {
     float angle = strtof(text, nullptr);
     if (!isDecimal(text) || !std::isfinite(angle)) refuse(line, kAngleValue, option, text);
     return angle;
+}
+
+// "A:B", whole frames with 1 <= A < B; whether B is within the model's frames is known once the
+// model is read. A text that is no range leaves the frames at 0 and keeps its refusal, which the
+// plan says only once the output is one that plays frames.
+void takeFrameRange(Options& options, const char* text) {
+    options.framesText = text;
+    char* end = nullptr;
+    bool digits = text[0] >= '0' && text[0] <= '9';
+    unsigned long first = strtoul(text, &end, 10), last = 0;
+    bool range = digits && *end == ':' && end[1] >= '0' && end[1] <= '9';
+    if (range) last = strtoul(end + 1, &end, 10);
+    if (!range || *end != '\0' || first < 1 || last <= first || last > 1000000000) {
+        std::string line(size_t(snprintf(nullptr, 0, kFramesRange, text)), '\0');
+        snprintf(&line[0], line.size() + 1, kFramesRange, text);
+        options.framesRefusal = line;
+        return;
+    }
+    options.firstFrame = unsigned(first);
+    options.lastFrame = unsigned(last);
 }
 
 // Whether the argument is the option, by its long name or its short one (null for none).
@@ -158,13 +179,13 @@ bool takeFlag(CommandLine& line, const char* argument) {
 void applyValues(const ValueOptions& values, CommandLine& line) {
     Options& options = line.options;
     options.output = values.output;
-    if (values.size) options.pictureSide = options.windowSide = side(line, values.size);
+    if (values.size) options.side = side(line, values.size);
     options.sideGiven = values.size != nullptr;
     if (values.yaw) options.yawDeg = viewAngle(line, "--yaw", values.yaw);
     if (values.pitch) options.pitchDeg = viewAngle(line, "--pitch", values.pitch);
     if (values.frame) options.frame = animationFrame(line, values.frame);
     options.frameText = values.frame;
-    options.framesText = values.frames;
+    if (values.frames) takeFrameRange(options, values.frames);
     if (options.info && options.output) refuse(line, kInfoAlone);
     if (options.fit && !options.output) refuse(line, kPictureOnly, "--fit");
     if (options.noMaps && !options.output) refuse(line, kPictureOnly, "--no-maps");

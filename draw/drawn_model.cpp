@@ -22,11 +22,11 @@ void takeMovingPart(Model& model, DrawnModel& drawn, Report& report) {
 } // namespace
 
 ModelLoad builtInLoad() {
-    return ModelLoad{builtInRead()};
+    return ModelLoad{.read = builtInRead()};
 }
 
 ModelLoad wholeLoad() {
-    ModelLoad load{wholeRead()};
+    ModelLoad load{.read = wholeRead()};
     load.framed = true;
     return load;
 }

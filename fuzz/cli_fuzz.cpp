@@ -108,7 +108,7 @@ void removeFolder() {
     nftw(folder->c_str(), removeAll, 16, FTW_DEPTH | FTW_PHYS);
 }
 
-int noDisplay(char*, const Options&) {
+int noDisplay(char*, const Options&, const RunPlan&) {
     return 1;
 }
 

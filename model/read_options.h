@@ -45,13 +45,13 @@ struct ReadOptions {
 };
 
 inline ReadOptions builtInRead(ColourMapLoader loader = nullptr) {
-    ReadOptions options;
-    options.loadColourMap = std::move(loader);
-    return options;
+    return ReadOptions{.loadColourMap = std::move(loader)};
 }
 
 inline ReadOptions wholeRead(ColourMapLoader loader = nullptr) {
-    ReadOptions options = builtInRead(std::move(loader));
-    options.modelFilesOnly = options.joints = options.fileNormals = options.transparency = true;
-    return options;
+    return ReadOptions{.modelFilesOnly = true,
+                       .joints = true,
+                       .fileNormals = true,
+                       .transparency = true,
+                       .loadColourMap = std::move(loader)};
 }

@@ -1,6 +1,6 @@
-// Pictures of many models from one run: one offscreen context, and for each model the picture (or
-// with --clip the clip) a run of its own would make, into the --output folder at the model's own
-// path there.
+// The outputs of a run, one model's after another's: the one model's (or the built-in one's), or
+// a batch's file of every model, each the file a run of its own would make, at the path the plan
+// names; with a batch, its progress on a terminal.
 #include "steps.h"
 
 #include <cstdio>
@@ -32,29 +32,32 @@ void clearProgress(const Progress& progress) {
     fflush(stderr);
 }
 
+// A named model that ends early or holds no triangles is drawn, or written, as far as it goes,
+// and fails the run; the built-in model never does.
+bool drawnWhole(const char* model, const Report& report) {
+    return !model || !report.damaged;
+}
+
 } // namespace
 
-// A model that fails is said and drawn no picture; the others are still drawn, and a model that
-// ends early or holds no triangles gets the picture of what it holds. Either fails the run. Each
-// model's lines are said once it is drawn, before the next one's progress.
-int makePictures(const Options& options) {
+// A model that fails is said and gets no output; the others are still made, and a model that
+// ends early or holds no triangles gets the output of what it holds. Either fails the run. Each
+// model's lines are said once its output is made, before the next one's progress; a model that
+// lacks what the command line asks ends the run there.
+int makeEachOutput(const Options& options, const RunPlan& plan) {
     std::vector<std::string> models = options.models;
     if (models.empty()) models.push_back("");
-    std::vector<std::string> paths = batchOutputPaths(options, options.clips ? ".webp"
-                                                               : options.glb ? ".glb"
-                                                                             : ".png");
     Progress progress;
+    progress.shown = progress.shown && plan.batch;
     Scene scene;
-    bool allDrawn = true;
+    bool allMade = true;
     for (size_t i = 0; i < models.size(); ++i) {
         const char* model = models[i].empty() ? nullptr : models[i].c_str();
         showProgress(progress, i, models.size(), model ? pathBelowFolder(options, i) : "");
         std::string usage;
         Report report;
-        bool drawn = options.glb ? convertModel(options, model, paths[i].c_str(), report)
-                     : options.clips
-                         ? drawClip(scene, options, model, paths[i].c_str(), report, usage)
-                         : drawPicture(scene, options, model, paths[i].c_str(), report, usage);
+        bool made =
+            makeModelOutput(scene, options, plan, model, plan.outputs[i].c_str(), report, usage);
         releaseShownModel(scene);
         bool whole = drawnWhole(model, report);
         printReport(report, quietConsole(options), model ? lineOwner(options, i) : "");
@@ -62,8 +65,8 @@ int makePictures(const Options& options) {
             printUsageError(usage);
             return 2;
         }
-        allDrawn = drawn && whole && allDrawn;
+        allMade = made && whole && allMade;
     }
     clearProgress(progress);
-    return allDrawn ? 0 : 1;
+    return allMade ? 0 : 1;
 }

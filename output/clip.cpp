@@ -34,23 +34,28 @@ bool planClip(const Scene& scene, const Options& options, const char* model, Cli
               Report& report, std::string& usage) {
     bool plays = animationPlays(scene) && options.frame <= 0;
     unsigned frames = scene.model.animation.frameCount;
-    if (!holdsAsk(options, lackedClipFrames(options, model, plays, frames), report, usage))
-        return false;
-    StartView view{options.yawDeg, options.pitchDeg, options.frame};
-    if (!plays)
-        plan = ClipPlan{true, 1, kTurnPictures, kTurnRate, view};
-    else if (options.firstFrame)
-        plan = ClipPlan{false, options.firstFrame, options.lastFrame, animationRate(scene), view};
-    else
-        plan = ClipPlan{false, 1, frames, animationRate(scene), view};
+    if (!holdsClipFrames(options, model, plays, frames, report, usage)) return false;
+    plan = ClipPlan{.turn = !plays,
+                    .first = 1,
+                    .last = plays ? frames : kTurnPictures,
+                    .rate = plays ? animationRate(scene) : kTurnRate,
+                    .view = askedView(options)};
+    if (plays && options.firstFrame) {
+        plan.first = options.firstFrame;
+        plan.last = options.lastFrame;
+    }
     return true;
 }
 
 // With --fit, the view is fitted once to every picture the clip draws: the frames it plays, or
 // the views of its turn.
 FitSpan clipFitSpan(const Options& options) {
-    return FitSpan{true,          options.frame > 0, options.firstFrame, options.lastFrame,
-                   kTurnPictures, kTurnStepDeg};
+    return FitSpan{.clip = true,
+                   .held = options.frame > 0,
+                   .firstFrame = options.firstFrame,
+                   .lastFrame = options.lastFrame,
+                   .turnViews = kTurnPictures,
+                   .turnStepDeg = kTurnStepDeg};
 }
 
 bool holdsPlan(const ClipPlan& plan, const char* model, Report& report) {
@@ -85,11 +90,9 @@ void drawClipPicture(Scene& scene, const ClipPlan& plan, unsigned number) {
 }
 
 bool drawPlannedClip(Scene& scene, const Options& options, const ClipPlan& plan, const char* output,
-                     Report& report) {
-    bool numbered = outputKind(options) == OutputKind::numberedPictures;
+                     SinkKind kind, Report& report) {
     FrameSink sink;
-    openSink(sink, numbered ? SinkKind::numberedPictures : SinkKind::clip, output,
-             options.pictureSide, options.lossless);
+    openSink(sink, kind, output, options.side, options.lossless);
     for (unsigned number = plan.first; number <= plan.last && !sink.failed; ++number) {
         drawClipPicture(scene, plan, number);
         addFrame(sink, number, startMs(plan, number - plan.first), report);
@@ -99,14 +102,14 @@ bool drawPlannedClip(Scene& scene, const Options& options, const ClipPlan& plan,
 
 } // namespace
 
-bool drawClip(Scene& scene, const Options& options, const char* model, const char* output,
-              Report& report, std::string& usage) {
+bool drawClip(Scene& scene, const Options& options, const RunPlan& runPlan, const char* model,
+              const char* output, SinkKind sink, Report& report, std::string& usage) {
     const char* name = model ? model : kBuiltInModel;
     ClipPlan plan;
     if (!showForOutput(scene, options, model, report, usage, clipFitSpan(options)) ||
         !planClip(scene, options, name, plan, report, usage) || !holdsPlan(plan, name, report) ||
-        !makeOutputFolders(options, output, "clip", report))
+        !makeOutputFolders(runPlan, output, "clip", report))
         return false;
-    setProjection(scene, options.pictureSide, options.pictureSide);
-    return drawPlannedClip(scene, options, plan, output, report);
+    setProjection(scene, options.side, options.side);
+    return drawPlannedClip(scene, options, plan, output, sink, report);
 }

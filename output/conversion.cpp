@@ -20,11 +20,8 @@ ReadOptions conversionRead(const Options& options, const char* model, EmbeddedIm
     return read;
 }
 
-// A batch writes binary files; one file is JSON when its name says .gltf.
-bool writeFile(WholeFile& file, const Options& options, const Model& model,
-               const EmbeddedImages& images, const char* source, Report& report) {
-    bool json = outputKind(options) == OutputKind::jsonGltf;
-    GltfForm form = json ? GltfForm::json : GltfForm::binary;
+bool writeFile(WholeFile& file, GltfForm form, const Model& model, const EmbeddedImages& images,
+               const char* source, Report& report) {
     std::vector<unsigned char> bytes;
     bool made = writeGltf(model, images, modelName(source), form, bytes, report);
     return finishWholeFile(file,
@@ -35,9 +32,10 @@ bool writeFile(WholeFile& file, const Options& options, const Model& model,
 
 // The file is made before the model is read, so an unwritable path costs no reading; what the
 // read met is said before the file is written, as a picture's lines are said.
-bool convertModel(const Options& options, const char* model, const char* path, Report& report) {
+bool convertModel(const Options& options, const RunPlan& plan, const char* model, const char* path,
+                  GltfForm form, Report& report) {
     constexpr char kCannotWrite[] = "Cannot write glTF file: %s: %s\n";
-    if (!makeOutputFolders(options, path, "glTF file", report)) return false;
+    if (!makeOutputFolders(plan, path, "glTF file", report)) return false;
     WholeFile file;
     if (!openWholeFile(file, path)) {
         addProblem(report, kCannotWrite, path, strerror(file.error));
@@ -50,7 +48,7 @@ bool convertModel(const Options& options, const char* model, const char* path, R
     bool written = false;
     if (status != LoadStatus::loaded)
         finishWholeFile(file, false);
-    else if (!(written = writeFile(file, options, records, images, model, report)))
+    else if (!(written = writeFile(file, form, records, images, model, report)))
         addProblem(report, kCannotWrite, path, strerror(file.error));
     freeModelData(records, report);
     return written;

@@ -57,7 +57,7 @@ bool addFrame(FrameSink& sink, unsigned number, int startMs, Report& report);
 // cannot be written takes the pictures before it away with it.
 bool closeSink(FrameSink& sink, int endMs, Report& report);
 
-// The status of a run that draws what --output names, from one offscreen context: the one model's
-// (the built-in one without any) picture, clip or numbered pictures, or with --output DIR/ a
-// picture (or with --clip a clip) of every model.
-int makeOutput(const Options& options);
+// The status of a run that makes what its plan names: the one model's (the built-in one without
+// any) picture, clip, numbered pictures or glTF file, or a batch's file of every model; those
+// drawn are drawn in one offscreen context.
+int makeOutput(const Options& options, const RunPlan& plan);

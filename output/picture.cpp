@@ -3,13 +3,13 @@
 
 // The window's first frame: the same start-up, the same projection and the same frame, before any
 // spin or drag, in the view asked for and the pose of frame 1 or of the frame asked for.
-bool drawPicture(Scene& scene, const Options& options, const char* model, const char* path,
-                 Report& report, std::string& usage) {
-    int side = options.pictureSide;
+bool drawPicture(Scene& scene, const Options& options, const RunPlan& plan, const char* model,
+                 const char* path, Report& report, std::string& usage) {
+    int side = options.side;
     if (!showForOutput(scene, options, model, report, usage) ||
-        !makeOutputFolders(options, path, "picture", report))
+        !makeOutputFolders(plan, path, "picture", report))
         return false;
-    startView(scene, StartView{options.yawDeg, options.pitchDeg, options.frame});
+    startView(scene, askedView(options));
     setProjection(scene, side, side);
     renderFrame(scene);
     glFinish();

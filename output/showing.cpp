@@ -2,15 +2,9 @@
 // of it checked before anything it said is printed.
 #include "steps.h"
 
-bool holdsAsk(const Options& options, const std::string& lack, Report& report, std::string& usage) {
-    if (lack.empty()) return true;
-    if (lacksAreUsageErrors(options)) {
-        usage = lack;
-        report.lines.clear();
-    } else {
-        addProblem(report, "%s\n", lack.c_str());
-    }
-    return false;
+StartView askedView(const Options& options) {
+    return StartView{
+        .yawDeg = options.yawDeg, .pitchDeg = options.pitchDeg, .frame = options.frame};
 }
 
 // Every model starts from the state a run of its own starts in: the GL state as at start-up, a
@@ -21,9 +15,12 @@ bool showForOutput(Scene& scene, const Options& options, const char* model, Repo
     releaseShownModel(scene);
     scene = Scene{};
     const char* path = model ? model : kBuiltInModel;
-    StartView view{options.yawDeg, options.pitchDeg, options.frame};
-    ShowRequest request{path, !model, !options.noMaps, options.fit, view, fitSpan};
+    ShowRequest request{.path = path,
+                        .builtIn = !model,
+                        .colourMaps = !options.noMaps,
+                        .fit = options.fit,
+                        .view = askedView(options),
+                        .fitSpan = fitSpan};
     if (showModel(scene, request, report) != LoadStatus::loaded) return false;
-    std::string lack = lackedStartFrame(options, path, scene.model.frameCount);
-    return holdsAsk(options, lack, report, usage);
+    return holdsStartFrame(options, path, scene.model.frameCount, report, usage);
 }

@@ -14,8 +14,12 @@ ModelLoad loadFor(const ShowRequest& request) {
     load.fit = request.fit;
     const StartView& view = request.view;
     float frame = view.frame > 0 ? view.frame : Playback{}.frame;
-    load.view = FitView{view.yawDeg,  view.pitchDeg, frame,
-                        kFieldOfView, kFittedFill,   kNearPlane / kCameraDistance};
+    load.view = FitView{.yawDeg = view.yawDeg,
+                        .pitchDeg = view.pitchDeg,
+                        .frame = frame,
+                        .fieldOfViewDeg = kFieldOfView,
+                        .fill = kFittedFill,
+                        .nearShare = kNearPlane / kCameraDistance};
     load.span = request.fitSpan;
     return load;
 }

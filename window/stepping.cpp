@@ -13,19 +13,17 @@ Walk showListed(Window& window, size_t index, std::string& usage) {
     bool quiet = quietConsole(options);
     std::string owner = lineOwner(options, index);
     Report report;
-    if (showModel(window.scene, ShowRequest{model}, report) != LoadStatus::loaded) {
+    if (showModel(window.scene, ShowRequest{.path = model}, report) != LoadStatus::loaded) {
         printReport(report, quiet, owner);
         return Walk::none;
     }
-    std::string lack = lackedStartFrame(options, model, window.scene.model.frameCount);
-    if (!lack.empty() && lacksAreUsageErrors(options)) {
-        usage = lack;
+    bool holds = holdsStartFrame(options, model, window.scene.model.frameCount, report, usage);
+    if (!usage.empty()) {
         releaseShownModel(window.scene);
         return Walk::usageError;
     }
-    if (!lack.empty()) addProblem(report, "%s\n", lack.c_str());
     printReport(report, quiet, owner);
-    if (!lack.empty()) {
+    if (!holds) {
         releaseShownModel(window.scene);
         return Walk::none;
     }

@@ -102,37 +102,36 @@ void onSpecialKey(int key, int, int) {
 Walk showBuiltIn(Window& window, std::string& usage) {
     const Options& options = *window.options;
     Report report;
-    ShowRequest request{kBuiltInModel, true};
+    ShowRequest request{.path = kBuiltInModel, .builtIn = true};
     if (showModel(window.scene, request, report) != LoadStatus::loaded) {
         printReport(report, quietConsole(options));
         return Walk::none;
     }
-    usage = lackedStartFrame(options, kBuiltInModel, window.scene.model.frameCount);
-    if (!usage.empty()) return Walk::usageError;
+    if (!holdsStartFrame(options, kBuiltInModel, window.scene.model.frameCount, report, usage))
+        return Walk::usageError;
     printReport(report, quietConsole(options));
     return Walk::shown;
 }
 
 // The built-in view has no models to step through, so it takes no arrow or page keys.
-Walk showFirst(Window& window, std::string& usage) {
+Walk showFirst(Window& window, size_t first, std::string& usage) {
     const Options& options = *window.options;
     initGlState();
     if (options.models.empty()) return showBuiltIn(window, usage);
-    Walk walk = showFrom(window, options.firstModel, 1, usage);
+    Walk walk = showFrom(window, first, 1, usage);
     if (walk != Walk::shown) return walk;
-    if (window.shown != options.firstModel)
-        glutSetWindowTitle(windowTitle(options, window.shown).c_str());
+    if (window.shown != first) glutSetWindowTitle(windowTitle(options, window.shown).c_str());
     glutSpecialFunc(onSpecialKey);
     return walk;
 }
 
 } // namespace
 
-int runWindow(char* programName, const Options& options) {
+int runWindow(char* programName, const Options& options, const RunPlan& plan) {
     Window window;
     window.options = &options;
     window.programName = programName;
-    window.side = options.windowSide;
+    window.side = options.side;
     theWindow = &window;
     // The command line is not the toolkit's: it sees only the program name.
     int toolkitArgc = 1;
@@ -140,13 +139,15 @@ int runWindow(char* programName, const Options& options) {
     glutInitErrorFunc(onToolkitError);
     glutInit(&toolkitArgc, toolkitArgv);
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowSize(options.windowSide, options.windowSide);
-    glutCreateWindow(windowTitle(options, options.firstModel).c_str());
+    glutInitWindowSize(options.side, options.side);
+    glutCreateWindow(windowTitle(options, plan.firstShown).c_str());
     std::string usage;
-    Walk walk = showFirst(window, usage);
+    Walk walk = showFirst(window, plan.firstShown, usage);
     if (walk == Walk::usageError) printUsageError(usage);
     if (walk != Walk::shown) return walk == Walk::usageError ? 2 : 1;
-    startView(window.scene, StartView{options.yawDeg, options.pitchDeg, options.frame});
+    startView(
+        window.scene,
+        StartView{.yawDeg = options.yawDeg, .pitchDeg = options.pitchDeg, .frame = options.frame});
     glutReshapeFunc(onReshape);
     glutMouseFunc(onMouse);
     glutMotionFunc(onMotion);

@@ -28,9 +28,10 @@ struct Window {
     size_t shown = 0;
 };
 
-// The window opened and its loop run, on the built-in model or the command line's; the status the
-// run ends with when it cannot start. The loop never returns: Escape ends the process.
-int runWindow(char* programName, const Options& options);
+// The window opened and its loop run, on the built-in model or the command line's from the plan's
+// first shown; the status the run ends with when it cannot start. The loop never returns: Escape
+// ends the process.
+int runWindow(char* programName, const Options& options, const RunPlan& plan);
 
 // The handlers' steps. Releasing either button ends any drag, whichever button started it; a drag
 // turns one degree, or moves one unit of the view's scale nearer, per pixel, and says whether the

@@ -40,7 +40,10 @@ std::string showIn(const TempDir& dir, const char* model) {
     window = Window{};
     initGlState();
     Report report;
-    showModel(window.scene, model ? ShowRequest{model} : ShowRequest{kBuiltInModel, true}, report);
+    showModel(window.scene,
+              model ? ShowRequest{.path = model}
+                    : ShowRequest{.path = kBuiltInModel, .builtIn = true},
+              report);
     std::string console = reportText(report);
     if (chdir(previous) != 0) return console;
     setProjection(window.scene, 250, 250);

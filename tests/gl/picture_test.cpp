@@ -39,7 +39,7 @@ TEST(Picture, HasTheRgbOfTheWindowsFirstFrameAndAlphaWhereTheModelIs) {
     TempDir dir;
     for (const char* file : {"enterprise.txt", "hull.tga", "nacelle.tga"})
         dir.write(file, readFile(std::string(BRONTAVEL_SOURCE "/assets/") + file));
-    StartView turned{30, 20, 0};
+    StartView turned{.yawDeg = 30, .pitchDeg = 20};
     struct Case {
         const char* name;
         const char* model;

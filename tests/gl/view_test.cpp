@@ -42,7 +42,7 @@ TEST_F(View, TheStartViewIsALeftDragsAndTheMouseGoesOnFromIt) {
     move(35, 25);
     const Camera dragged = camera;
     camera = Camera{};
-    startView(window.scene, StartView{30, 20, 0});
+    startView(window.scene, StartView{.yawDeg = 30, .pitchDeg = 20});
     EXPECT_EQ(camera.yawDeg, dragged.yawDeg);
     EXPECT_EQ(camera.pitchDeg, dragged.pitchDeg);
     press(kLeft, kDown, 5, 5);

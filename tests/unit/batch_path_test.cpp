@@ -14,15 +14,18 @@ struct Listed {
 };
 
 std::vector<std::string> pathsOf(const char* output, const std::vector<Listed>& listed,
-                                 const char* extension) {
+                                 RunKind kind) {
     Options options;
     options.output = output;
-    options.outputFolder = true;
     for (const Listed& model : listed) {
         options.models.push_back(model.model);
         options.foundThrough.push_back(model.folder);
     }
-    return batchOutputPaths(options, extension);
+    RunPlan plan;
+    plan.kind = kind;
+    plan.batch = true;
+    nameOutputs(options, plan);
+    return plan.outputs;
 }
 
 TEST(BatchPath, ModelsKeepTheirPlaceBelowTheFolderNamed) {
@@ -30,14 +33,14 @@ TEST(BatchPath, ModelsKeepTheirPlaceBelowTheFolderNamed) {
         const char* name;
         const char* output;
         std::vector<Listed> listed;
-        const char* extension;
+        RunKind kind;
         std::vector<std::string> paths;
     } cases[] = {
-        {"the built-in model", "out", {}, ".png", {"out/enterprise.png"}},
+        {"the built-in model", "out", {}, RunKind::picture, {"out/enterprise.png"}},
         {"named ones",
          "out/",
          {{"a/car.txt", ""}, {"b/car.txt", ""}, {"car-2.ms3d", ""}, {".hidden", ""}},
-         ".png",
+         RunKind::picture,
          {"out/car.png", "out/car-2.png", "out/car-2-2.png", "out/.hidden.png"}},
         {"a collection",
          "out/",
@@ -46,26 +49,26 @@ TEST(BatchPath, ModelsKeepTheirPlaceBelowTheFolderNamed) {
           {"skins/Dark.v2/enterprise", "skins"},
           {"skins/top.txt", "skins/"},
           {"elsewhere/top.txt", ""}},
-         ".webp",
+         RunKind::clip,
          {"out/Bright/Tap Note.webp", "out/Bright/Tap Note-2.webp", "out/Dark.v2/enterprise.webp",
           "out/top.webp", "out/top-2.webp"}},
         {"two folders of one layout",
          "out",
          {{"a/x/m.txt", "a"}, {"b/x/m.txt", "b"}},
-         ".glb",
+         RunKind::binaryGltf,
          {"out/x/m.glb", "out/x/m-2.glb"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(pathsOf(c.output, c.listed, c.extension), c.paths);
+        EXPECT_EQ(pathsOf(c.output, c.listed, c.kind), c.paths);
     }
 }
 
 TEST(BatchPath, FoldersAreMadeAsNeededOrSayWhyNot) {
     TempDir dir;
     dir.write("file", "");
-    Options options;
-    options.outputFolder = true;
+    RunPlan plan;
+    plan.batch = true;
     struct Case {
         std::string path;
         bool made;
@@ -78,7 +81,7 @@ TEST(BatchPath, FoldersAreMadeAsNeededOrSayWhyNot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         Report report;
-        EXPECT_EQ(makeOutputFolders(options, c.path.c_str(), "picture", report), c.made);
+        EXPECT_EQ(makeOutputFolders(plan, c.path.c_str(), "picture", report), c.made);
         std::string console(snprintf(nullptr, 0, c.console, c.path.c_str()), '\0');
         snprintf(&console[0], console.size() + 1, c.console, c.path.c_str());
         EXPECT_EQ(reportText(report), console);

@@ -18,7 +18,12 @@ constexpr unsigned kTurnViews = 72;
 constexpr double kTurnStepDeg = 5;
 
 FitView clipView(float yawDeg, float pitchDeg, float frame) {
-    return FitView{yawDeg, pitchDeg, frame, kFieldOfView, kFill, kNearShare};
+    return FitView{.yawDeg = yawDeg,
+                   .pitchDeg = pitchDeg,
+                   .frame = frame,
+                   .fieldOfViewDeg = kFieldOfView,
+                   .fill = kFill,
+                   .nearShare = kNearShare};
 }
 
 // A model read whole, its moving meshes taken out and its extent over its poses, as the load does.
@@ -66,7 +71,11 @@ TEST(FitClip, OverThePosesPlayedIsTheFitOfTheirVerticesAllKept) {
         MovingModel m(c.text);
         ASSERT_GT(m.animation.meshCount, 0u);
         FitView view = clipView(c.yaw, c.pitch, 1);
-        FitSpan span{true, false, c.first, c.last, kTurnViews, kTurnStepDeg};
+        FitSpan span{.clip = true,
+                     .firstFrame = c.first,
+                     .lastFrame = c.last,
+                     .turnViews = kTurnViews,
+                     .turnStepDeg = kTurnStepDeg};
         FittedView clip = fitClipView(m.read.model, m.animation, m.extent.centre, view, span);
         std::vector<Vector3> poses =
             everyPose(m.read.model, m.animation, c.last ? c.last : c.frames, c.first ? c.first : 1);
@@ -102,7 +111,8 @@ TEST(FitClip, OverATurnHoldsEveryViewAndReachesTheShareAtItsWidest) {
         SCOPED_TRACE(c.name);
         MovingModel m(c.text);
         FitView view = clipView(c.yaw, c.pitch, c.frame);
-        FitSpan span{true, c.held, 0, 0, kTurnViews, kTurnStepDeg};
+        FitSpan span{
+            .clip = true, .held = c.held, .turnViews = kTurnViews, .turnStepDeg = kTurnStepDeg};
         FittedView turn = fitClipView(m.read.model, m.animation, m.extent.centre, view, span);
         ASSERT_GT(turn.distance, 0);
         std::vector<Vector3> points = posedAt(m, c.frame);

@@ -24,8 +24,13 @@ std::vector<Vector3> boxCorners(Vector3 low, Vector3 high) {
 
 FittedView fitted(const std::vector<Vector3>& points, float yawDeg, float pitchDeg,
                   Vector3 origin) {
-    ViewFit fit =
-        beginViewFit(FitView{yawDeg, pitchDeg, 1, kFieldOfView, kFill, kNearShare}, origin);
+    ViewFit fit = beginViewFit(FitView{.yawDeg = yawDeg,
+                                       .pitchDeg = pitchDeg,
+                                       .frame = 1,
+                                       .fieldOfViewDeg = kFieldOfView,
+                                       .fill = kFill,
+                                       .nearShare = kNearShare},
+                               origin);
     for (const Vector3& p : points)
         addFitPoint(fit, p);
     return finishViewFit(fit);
@@ -108,7 +113,12 @@ TEST(FitView, FitsThinnedToItsOutlineAsWithEveryPoint) {
     const float views[][2] = {{0, 0}, {30, 20}, {-75, 60}, {140, -35}, {0, 90}};
     for (const auto& view : views) {
         SCOPED_TRACE(testing::Message() << "yaw " << view[0] << ", pitch " << view[1]);
-        FitView fitView{view[0], view[1], 1, kFieldOfView, kFill, kNearShare};
+        FitView fitView{.yawDeg = view[0],
+                        .pitchDeg = view[1],
+                        .frame = 1,
+                        .fieldOfViewDeg = kFieldOfView,
+                        .fill = kFill,
+                        .nearShare = kNearShare};
         ViewFit thinned = beginViewFit(fitView, boxCentre(cloud));
         for (size_t i = 0; i < cloud.size(); ++i) {
             addFitPoint(thinned, cloud[i]);

@@ -12,9 +12,9 @@ std::string refusal(std::vector<const char*> arguments) {
     arguments.insert(arguments.begin(), "brontavel");
     CommandLine line = parseArguments(int(arguments.size()), const_cast<char**>(arguments.data()));
     if (line.request == Request::usageError) return line.usageError;
-    Options& options = line.options;
-    options.outputFolder = options.output && std::string(options.output).back() == '/';
-    return checkOutputRequest(options);
+    const Options& options = line.options;
+    RunPlan plan;
+    return planRun(options, options.output && std::string(options.output).back() == '/', plan);
 }
 
 TEST(GltfRequest, BadRequestsAreUsageErrors) {
@@ -60,17 +60,24 @@ TEST(GltfRequest, BadRequestsAreUsageErrors) {
     }
 }
 
+// A name the program writes nothing under is refused, and its plan is not followed.
 TEST(GltfRequest, GltfNamesAreOutputKindsOfTheirOwn) {
     const struct {
         const char* output;
-        OutputKind kind;
-    } cases[] = {{"m.glb", OutputKind::binaryGltf},  {"dir/M.GLB", OutputKind::binaryGltf},
-                 {"m.gltf", OutputKind::jsonGltf},   {"m-#.glb", OutputKind::binaryGltf},
-                 {"m.glb.png", OutputKind::picture}, {"m.glbx", OutputKind::unknown}};
+        bool written;
+        RunKind kind;
+    } cases[] = {{"m.glb", true, RunKind::binaryGltf},  {"dir/M.GLB", true, RunKind::binaryGltf},
+                 {"m.gltf", true, RunKind::jsonGltf},   {"m-#.glb", true, RunKind::binaryGltf},
+                 {"m.glb.png", true, RunKind::picture}, {"m.glbx", false, RunKind::window}};
     for (const auto& c : cases) {
         Options options;
         options.output = c.output;
-        EXPECT_EQ(outputKind(options), c.kind) << c.output;
+        RunPlan plan;
+        bool written = planRun(options, false, plan).empty();
+        EXPECT_EQ(written, c.written) << c.output;
+        if (written) {
+            EXPECT_EQ(plan.kind, c.kind) << c.output;
+        }
     }
 }
 

@@ -1,9 +1,7 @@
 // Where a batch writes each model in the --output folder: a model found through a folder named on
 // the command line at its path below that folder, so a collection keeps its layout; a model named
-// itself under its file name. The extension is the output's own.
-#include "steps.h"
-
-#include <cstring>
+// itself under its file name. The extension is the batch's kind's own.
+#include "cli.h"
 
 #include <set>
 
@@ -30,34 +28,21 @@ std::string modelName(const char* model) {
     return model ? withoutExtension(fileName(model)) : kBuiltInName;
 }
 
-bool drawnWhole(const char* model, const Report& report) {
-    return !model || !report.damaged;
-}
-
-// A name used before in this run takes the first of NAME-2, NAME-3, ... not yet used, so no file
-// of this run is written over: two models of one name in a folder, or named from two folders.
-std::vector<std::string> batchOutputPaths(const Options& options, const char* extension) {
+// So that no file of this run is written over: two models of one name in a folder, or named from
+// two folders.
+void nameOutputs(const Options& options, RunPlan& plan) {
+    if (!plan.batch) return;
     std::string folder = options.output;
     if (folder.back() != '/') folder += '/';
     size_t count = options.models.empty() ? 1 : options.models.size();
-    std::vector<std::string> paths;
+    const char* extension = fileExtension(plan.kind);
+    plan.outputs.clear();
     std::set<std::string> used;
     for (size_t i = 0; i < count; ++i) {
         std::string base = outputName(options, i), name = base;
         for (unsigned n = 2; used.count(name); ++n)
             name = base + "-" + std::to_string(n);
         used.insert(name);
-        paths.push_back(folder + name + extension);
+        plan.outputs.push_back(folder + name + extension);
     }
-    return paths;
-}
-
-// Made once the model is known to be drawn, so that a run refused for what the model lacks leaves
-// no folder behind; a folder that cannot be made costs no drawing.
-bool makeOutputFolders(const Options& options, const char* path, const char* written,
-                       Report& report) {
-    if (!options.outputFolder) return true;
-    int error = makeFoldersAbove(path);
-    if (error) addProblem(report, "Cannot write %s: %s: %s\n", written, path, strerror(error));
-    return error == 0;
 }

@@ -1,0 +1,173 @@
+// What a run makes, decided once from its command line: the kind, one file or a batch, and the
+// outputs' names; the options that do not go with it refused in the order they are looked at; and
+// the one rule for a model that lacks what the command line asks.
+#include "../../cli/cli.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Planned {
+    RunPlan plan;
+    Options options;
+    std::string refusal;
+};
+
+// The command line read and planned; a name ending in '/' is a folder, as the program takes it.
+Planned planOf(std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), "brontavel");
+    CommandLine line = parseArguments(int(arguments.size()), const_cast<char**>(arguments.data()));
+    Planned planned;
+    planned.options = line.options;
+    if (line.request == Request::usageError) {
+        planned.refusal = line.usageError;
+        return planned;
+    }
+    const char* output = line.options.output;
+    planned.refusal =
+        planRun(line.options, output && std::string(output).back() == '/', planned.plan);
+    return planned;
+}
+
+std::string shown(const std::vector<const char*>& arguments) {
+    std::string text;
+    for (const char* argument : arguments)
+        text += std::string(argument) + " ";
+    return text;
+}
+
+TEST(RunPlan, EachCommandLineMakesOneKindOfRun) {
+    const struct {
+        std::vector<const char*> arguments;
+        RunKind kind;
+        bool batch;
+        std::vector<std::string> outputs;
+    } cases[] = {
+        {{}, RunKind::window, false, {}},
+        {{"a.txt", "b.txt"}, RunKind::window, false, {}},
+        {{"--info", "a.txt"}, RunKind::info, false, {}},
+        {{"-o", "p.png", "a.txt"}, RunKind::picture, false, {"p.png"}},
+        {{"-o", "dir/P.PNG"}, RunKind::picture, false, {"dir/P.PNG"}},
+        {{"-o", "f-###.png", "--frames", "2:5"}, RunKind::numberedPictures, false, {"f-###.png"}},
+        {{"-o", "c.webp", "--lossless"}, RunKind::clip, false, {"c.webp"}},
+        {{"-o", "c.webp", "--clip"}, RunKind::clip, false, {"c.webp"}},
+        {{"-o", "m.glb", "--glb"}, RunKind::binaryGltf, false, {"m.glb"}},
+        {{"-o", "m.gltf"}, RunKind::jsonGltf, false, {"m.gltf"}},
+        {{"-o", "out/", "a.txt"}, RunKind::picture, true, {}},
+        {{"-o", "out/", "--clip", "--frames", "1:3"}, RunKind::clip, true, {}},
+        {{"-o", "out/", "--glb", "-r"}, RunKind::binaryGltf, true, {}},
+    };
+    for (const auto& c : cases) {
+        Planned planned = planOf(c.arguments);
+        EXPECT_EQ(planned.refusal, "") << shown(c.arguments);
+        EXPECT_EQ(planned.plan.kind, c.kind) << shown(c.arguments);
+        EXPECT_EQ(planned.plan.batch, c.batch) << shown(c.arguments);
+        EXPECT_EQ(planned.plan.outputs, c.outputs) << shown(c.arguments);
+    }
+}
+
+// --frames is read with the other options, but a text that is no range is said only once the
+// output is known to play frames: what the output does not take is said first.
+TEST(RunPlan, FramesAreReadWithTheOptionsAndRefusedInTheirTurn) {
+    const std::string range = "--frames takes whole frames A:B, 1 <= A < B, not '2:x'";
+    const struct {
+        std::vector<const char*> arguments;
+        std::string refusal;
+        unsigned first, last;
+    } cases[] = {
+        {{"-o", "c.webp", "--frames", "2:9"}, "", 2, 9},
+        {{"-o", "c.webp", "--frames=1:1000000000"}, "", 1, 1000000000},
+        {{"-o", "c.webp", "--frames", "2:x"}, range, 0, 0},
+        {{"-o", "c.webp", "--frames", "5:2"},
+         "--frames takes whole frames A:B, 1 <= A < B, not '5:2'",
+         0,
+         0},
+        {{"-o", "f-#.png", "--frames", "0:2"},
+         "--frames takes whole frames A:B, 1 <= A < B, not '0:2'",
+         0,
+         0},
+        {{"--frames", "2:x"},
+         "--frames is for clips and numbered pictures: it needs --output FILE.webp, FILE-###.png, "
+         "or DIR/ with --clip",
+         0,
+         0},
+        {{"-o", "c.webp", "--frame", "2", "--frames", "2:x"},
+         "--frames plays frames, so it takes no --frame",
+         0,
+         0},
+        {{"-o", "m.obj", "--frames", "2:x"},
+         "--output takes FILE.png, FILE.webp, FILE-###.png, FILE.glb, FILE.gltf or a folder DIR/, "
+         "not 'm.obj'",
+         0,
+         0},
+        {{"-o", "m.glb", "--frames", "2:x"},
+         "--frames is for pictures and clips: a glTF file takes none",
+         0,
+         0},
+        {{"-o", "c.webp", "--size", "8", "--frames", "2:x"},
+         "--size takes 16 to 4096, not '8'",
+         0,
+         0},
+    };
+    for (const auto& c : cases) {
+        Planned planned = planOf(c.arguments);
+        EXPECT_EQ(planned.refusal, c.refusal) << shown(c.arguments);
+        EXPECT_EQ(planned.options.firstFrame, c.first) << shown(c.arguments);
+        EXPECT_EQ(planned.options.lastFrame, c.last) << shown(c.arguments);
+    }
+}
+
+TEST(RunPlan, SeveralModelsNeedABatch) {
+    const struct {
+        std::vector<const char*> arguments;
+        size_t models;
+        std::string refusal;
+    } cases[] = {
+        {{"-o", "p.png"}, 1, ""},
+        {{"-o", "p.png"}, 2, "several models need a folder for --output (DIR/), not 'p.png'"},
+        {{"-o", "m.gltf"}, 3, "several models need a folder for --output (DIR/), not 'm.gltf'"},
+        {{"-o", "out/"}, 3, ""},
+        {{"--info"}, 3, ""},
+        {{}, 3, ""},
+    };
+    for (const auto& c : cases) {
+        Planned planned = planOf(c.arguments);
+        planned.options.models.assign(c.models, "m.txt");
+        EXPECT_EQ(checkModelCount(planned.options, planned.plan), c.refusal) << shown(c.arguments);
+    }
+}
+
+// With one model a lack is a usage error and what the model said is dropped; among several it is
+// a line after the model's own. The window and the outputs alike hold a model to this rule.
+TEST(RunPlan, AModelThatLacksWhatIsAskedMeetsOneRule) {
+    const struct {
+        size_t models;
+        const char* frame;
+        unsigned frames;
+        bool holds;
+        std::string usage;
+        std::string console;
+    } cases[] = {
+        {1, nullptr, 0, true, "", "read\n"},
+        {1, "3", 3, true, "", "read\n"},
+        {0, "1", 0, true, "", "read\n"},
+        {1, "3.5", 3, false, "--frame 3.5: m.txt has 3 frames", ""},
+        {0, "2", 1, false, "--frame 2: m.txt has 1 frame", ""},
+        {2, "9", 3, false, "", "read\n--frame 9: m.txt has 3 frames\n"},
+    };
+    for (const auto& c : cases) {
+        Options options;
+        options.models.assign(c.models, "m.txt");
+        options.frameText = c.frame;
+        options.frame = c.frame ? std::stof(c.frame) : 0;
+        Report report;
+        addProblem(report, "read\n");
+        std::string usage;
+        SCOPED_TRACE(c.frame ? c.frame : "no --frame");
+        EXPECT_EQ(holdsStartFrame(options, "m.txt", c.frames, report, usage), c.holds);
+        EXPECT_EQ(usage, c.usage);
+        EXPECT_EQ(reportText(report), c.console);
+    }
+}
+
+} // namespace
