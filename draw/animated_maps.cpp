@@ -33,7 +33,9 @@ const FrameTexture& frameTexture(AnimatedMaps& animated, const std::string& path
 ColourMap checkerboardMap() {
     GLuint texture = makeCheckerTexture();
     setTextureParams(GL_LINEAR, GL_LINEAR, GL_MODULATE);
-    return ColourMap{texture, false};
+    ColourMap map;
+    map.glTexture = texture;
+    return map;
 }
 
 void compileMapList(const AnimatedMap& map, double seconds) {
@@ -72,7 +74,11 @@ ColourMap loadAnimatedMap(const char* path, AnimatedMaps& animated, Report& repo
     map.list = glGenLists(1);
     compileMapList(map, 0);
     animated.maps.push_back(map);
-    return ColourMap{map.frameTextures[0], hasAlpha, map.list};
+    ColourMap made;
+    made.glTexture = map.frameTextures[0];
+    made.hasAlpha = hasAlpha;
+    made.animatedMap = map.list;
+    return made;
 }
 
 void showMapsAt(const AnimatedMaps& animated, double seconds) {

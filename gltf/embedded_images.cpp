@@ -49,6 +49,14 @@ bool takeFileBytes(const char* path, EmbeddedImage& embedded) {
     return taken;
 }
 
+// The image counted from 1, so that 0 stays "none".
+ColourMap imageMap(unsigned imageNumber, bool hasAlpha) {
+    ColourMap map;
+    map.gltfImage = imageNumber;
+    map.hasAlpha = hasAlpha;
+    return map;
+}
+
 int findImage(const EmbeddedImages& images, const char* path) {
     for (size_t i = 0; i < images.images.size(); ++i)
         if (images.images[i].path == path) return int(i);
@@ -60,10 +68,10 @@ int findImage(const EmbeddedImages& images, const char* path) {
 const char* embedImage(const char* path, EmbeddedImages& images, ColourMap& map) {
     int found = findImage(images, path);
     if (found >= 0) {
-        map = ColourMap{unsigned(found + 1), images.images[size_t(found)].hasAlpha};
+        map = imageMap(unsigned(found + 1), images.images[size_t(found)].hasAlpha);
         return nullptr;
     }
-    map = ColourMap{0, false};
+    map = ColourMap{};
     TgaImage image{};
     if (!readTga(path, image, 0)) {
         const char* refusal = image.refusal ? image.refusal : kUnreadable;
@@ -81,7 +89,7 @@ const char* embedImage(const char* path, EmbeddedImages& images, ColourMap& map)
     releaseImage(image);
     if (!kept) return kUnreadable;
     images.images.push_back(std::move(embedded));
-    map = ColourMap{unsigned(images.images.size()), images.images.back().hasAlpha};
+    map = imageMap(unsigned(images.images.size()), images.images.back().hasAlpha);
     return nullptr;
 }
 
@@ -117,20 +125,22 @@ ColourMap embedAnimatedMap(const char* path, EmbeddedImages& images, Report& rep
     AnimatedTexture texture;
     if (const char* problem = readAnimatedTexture(path, texture)) {
         addRefusal(report, problem, path);
-        return ColourMap{0, false};
+        return ColourMap{};
     }
     const std::string& firstPath = texture.frames[0].path;
-    ColourMap first{0, false};
+    ColourMap first;
     if (const char* refusal = embedFirstFrame(images, firstPath, first)) {
         addProblem(report, kFirstFrame, firstPath.c_str(), refusal, path);
-        return ColourMap{0, false};
+        return ColourMap{};
     }
     bool hasAlpha = first.hasAlpha;
     for (size_t f = 1; f < texture.frames.size(); ++f)
         hasAlpha = seeLaterFrame(images, texture.frames[f].path, report).hasAlpha || hasAlpha;
     AnimatedStep start = animatedStepAt(texture, 0);
     images.animatedShifts.push_back({start.shift[0], start.shift[1]});
-    return ColourMap{first.texture, hasAlpha, unsigned(images.animatedShifts.size())};
+    ColourMap map = imageMap(first.gltfImage, hasAlpha);
+    map.animatedMap = unsigned(images.animatedShifts.size());
+    return map;
 }
 
 } // namespace

@@ -21,7 +21,8 @@ void loadColourMap(const std::string& path, Material& material, const ReadOption
                    Report& report) {
     if (!options.loadColourMap) return;
     ColourMap map = options.loadColourMap(ColourMapSource{path.c_str()}, report);
-    material.textureId = map.texture;
+    material.glTexture = map.glTexture;
+    material.gltfImage = map.gltfImage;
     material.animatedMap = map.animatedMap;
     if (options.transparency) material.mapHasAlpha = map.hasAlpha;
 }

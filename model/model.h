@@ -66,7 +66,8 @@ struct Material {
     float shininess;
     char* textureName;
     char* alphaMapName; // the file's second map, kept as it names it; null for none
-    unsigned textureId;
+    unsigned glTexture; // the GL texture its colour map was made, 0 for none
+    unsigned gltfImage; // the glTF image its colour map is, counted from 1; 0 for none
     unsigned animatedMap;
     float transparency;
     bool mapHasAlpha;
