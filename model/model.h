@@ -118,6 +118,12 @@ inline float playingRate(float framesPerSecond) {
     return framesPerSecond > 0 ? framesPerSecond : kTextFramesPerSecond;
 }
 
+// A vertex follows one of the model's joints only when it names one the file has: -1 is none, and
+// a vertex naming any other stays where the file puts it.
+inline bool followsJoint(int joint, unsigned jointCount) {
+    return joint >= 0 && unsigned(joint) < jointCount;
+}
+
 // A material is see-through, and blended over what lies behind it, when it is less than opaque
 // or its colour map has an alpha channel.
 inline bool isSeeThrough(const Material& material) {
