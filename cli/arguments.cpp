@@ -2,6 +2,8 @@
 // in one line what is wrong, and the first one found is the one said.
 #include "cli.h"
 
+#include "../report/report.h"
+
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -35,16 +37,11 @@ struct ValueOptions {
 void refuse(CommandLine& line, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void refuse(CommandLine& line, const char* format, ...) {
     if (line.request == Request::usageError) return;
-    va_list arguments, copy;
+    va_list arguments;
     va_start(arguments, format);
-    va_copy(copy, arguments);
-    int length = vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string text(length > 0 ? size_t(length) : 0, '\0');
-    if (length > 0) vsnprintf(&text[0], text.size() + 1, format, arguments);
+    line.usageError = formattedList(format, arguments);
     va_end(arguments);
     line.request = Request::usageError;
-    line.usageError = text;
 }
 
 // A whole decimal number within the sizes a picture or the window may take.

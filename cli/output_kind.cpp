@@ -2,6 +2,8 @@
 // the clip's options checked against it before any model is read.
 #include "cli.h"
 
+#include "../report/report.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -40,9 +42,7 @@ unsigned numberRuns(const char* name) {
 
 // A usage error's line: the format with its one text.
 std::string usageLine(const char* format, const char* text = "") {
-    std::string line(snprintf(nullptr, 0, format, text), '\0');
-    snprintf(&line[0], line.size() + 1, format, text);
-    return line;
+    return formatted(format, text);
 }
 
 // "A:B", whole frames with 1 <= A < B; whether B is within the model's frames is known once the
