@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr char kFirstFrame[] = "First frame not read (%s: %s) - %s\n";
-
 // A refused frame's checkerboard is its texture; its line is said once, as the model's other
 // maps say theirs, but for the first frame, which the .ini's own line speaks for.
 const FrameTexture& frameTexture(AnimatedMaps& animated, const std::string& path, bool first,
@@ -62,7 +60,7 @@ ColourMap loadAnimatedMap(const char* path, AnimatedMaps& animated, Report& repo
     const std::string& firstPath = map.texture.frames[0].path;
     const FrameTexture& first = frameTexture(animated, firstPath, true, report);
     if (first.refusal.message) {
-        addProblem(report, kFirstFrame, firstPath.c_str(), first.refusal.message, path);
+        addProblem(report, kFirstFrameNotRead, firstPath.c_str(), first.refusal.message, path);
         return checkerboardMap();
     }
     bool hasAlpha = false;

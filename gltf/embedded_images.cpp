@@ -12,9 +12,6 @@
 namespace {
 
 constexpr char kPng[] = "image/png", kJpeg[] = "image/jpeg";
-constexpr char kFirstFrame[] = "First frame not read (%s: %s) - %s\n";
-// An image read whole that still cannot be kept (an encoder that fails) is said as a decoder's is.
-constexpr char kUnreadable[] = "Unsupported image data";
 
 void appendBytes(void* context, void* data, int size) {
     auto* bytes = static_cast<std::vector<unsigned char>*>(context);
@@ -74,7 +71,7 @@ const char* embedImage(const char* path, EmbeddedImages& images, ColourMap& map)
     map = ColourMap{};
     TgaImage image{};
     if (!readTga(path, image, 0)) {
-        const char* refusal = image.refusal ? image.refusal : kUnreadable;
+        const char* refusal = image.refusal ? image.refusal : kUnsupportedImageData;
         releaseImage(image);
         return refusal;
     }
@@ -87,7 +84,9 @@ const char* embedImage(const char* path, EmbeddedImages& images, ColourMap& map)
         kept = encodePng(image, embedded.bytes);
     }
     releaseImage(image);
-    if (!kept) return kUnreadable;
+    // An image read whole that still cannot be kept (an encoder that fails) is said as a
+    // decoder's is.
+    if (!kept) return kUnsupportedImageData;
     images.images.push_back(std::move(embedded));
     map = imageMap(unsigned(images.images.size()), images.images.back().hasAlpha);
     return nullptr;
@@ -103,7 +102,7 @@ const SeenFrame& seeLaterFrame(EmbeddedImages& images, const std::string& path, 
     if (readTga(path.c_str(), image, 0))
         seen.hasAlpha = image.format == PixelFormat::rgba;
     else
-        seen.refusal = image.refusal ? image.refusal : kUnreadable;
+        seen.refusal = image.refusal ? image.refusal : kUnsupportedImageData;
     releaseImage(image);
     if (seen.refusal) addRefusal(report, seen.refusal, path.c_str());
     return images.animatedFrames.emplace(path, seen).first->second;
@@ -130,7 +129,7 @@ ColourMap embedAnimatedMap(const char* path, EmbeddedImages& images, Report& rep
     const std::string& firstPath = texture.frames[0].path;
     ColourMap first;
     if (const char* refusal = embedFirstFrame(images, firstPath, first)) {
-        addProblem(report, kFirstFrame, firstPath.c_str(), refusal, path);
+        addProblem(report, kFirstFrameNotRead, firstPath.c_str(), refusal, path);
         return ColourMap{};
     }
     bool hasAlpha = first.hasAlpha;
