@@ -2,6 +2,8 @@
 // the caller passed.
 #include "reading.h"
 
+#include "../files/files.h"
+
 #include <cctype>
 #include <cstring>
 #include <string>
@@ -28,9 +30,8 @@ void loadColourMap(const std::string& path, Material& material, const ReadOption
 }
 
 // A backslash separates folders here, as the image reader takes it.
-bool isRegularFile(std::string path) {
-    for (char& c : path)
-        if (c == '\\') c = '/';
+bool isRegularFile(const std::string& name) {
+    std::string path = localPath(name.c_str());
     struct stat status;
     return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
