@@ -22,10 +22,6 @@ bool* findMovingJoints(const Model& model) {
     return moves;
 }
 
-bool followsJoint(int joint, unsigned jointCount) {
-    return joint >= 0 && unsigned(joint) < jointCount;
-}
-
 // Whether any vertex of the mesh follows a moving joint. A vertex naming a joint the file does
 // not have stays where the file puts it, and the report says how many do.
 bool meshMoves(const Model& model, unsigned meshIndex, const bool* jointMoves, Report& report) {

@@ -49,6 +49,14 @@ struct Quaternion {
     double w, x, y, z;
 };
 
+// The turns' arithmetic: no turn; the turn b followed by a; the dot product; q made unit length
+// (no turn where it has no length); and q or -q, whichever lies on the side of `near`.
+Quaternion identityQuaternion();
+Quaternion quaternionProduct(const Quaternion& a, const Quaternion& b);
+double quaternionDot(const Quaternion& a, const Quaternion& b);
+Quaternion normalised(const Quaternion& q);
+Quaternion onShorterArc(const Quaternion& q, const Quaternion& near);
+
 // The skeleton's arithmetic.
 Transform multiply(const Transform& a, const Transform& b);
 Transform rigidInverse(const Transform& t);

@@ -56,21 +56,16 @@ Transform rotationOf(const Quaternion& q) {
 // The short way round: q and -q are the same turn, and the one nearer a is taken. Quaternions
 // nearly alike are blended linearly, where the sine below would lose its precision.
 Quaternion slerp(const Quaternion& a, Quaternion b, double s) {
-    double dot = a.w * b.w + a.x * b.x + a.y * b.y + a.z * b.z;
-    if (dot < 0) {
-        b = Quaternion{-b.w, -b.x, -b.y, -b.z};
-        dot = -dot;
-    }
+    b = onShorterArc(b, a);
+    double dot = quaternionDot(a, b);
     double wa = 1 - s, wb = s;
     if (dot < 0.9995) {
         double angle = std::acos(dot), sine = std::sin(angle);
         wa = std::sin((1 - s) * angle) / sine;
         wb = std::sin(s * angle) / sine;
     }
-    Quaternion q{wa * a.w + wb * b.w, wa * a.x + wb * b.x, wa * a.y + wb * b.y,
-                 wa * a.z + wb * b.z};
-    double length = std::sqrt(q.w * q.w + q.x * q.x + q.y * q.y + q.z * q.z);
-    return Quaternion{q.w / length, q.x / length, q.y / length, q.z / length};
+    return normalised(Quaternion{wa * a.w + wb * b.w, wa * a.x + wb * b.x, wa * a.y + wb * b.y,
+                                 wa * a.z + wb * b.z});
 }
 
 // The keys on either side of the frame, and how far between them it lies: before the first key
@@ -114,7 +109,7 @@ Vector3 keyedPosition(const Joint& joint, float frame) {
 }
 
 Quaternion keyedRotation(const Joint& joint, float frame) {
-    if (joint.rotationKeyCount == 0) return Quaternion{1, 0, 0, 0};
+    if (joint.rotationKeyCount == 0) return identityQuaternion();
     double s = 0;
     unsigned k = keyBefore(joint.rotationKeys, joint.rotationKeyCount, frame, s);
     Quaternion a = quaternionOf(joint.rotationKeys[k].value);

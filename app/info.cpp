@@ -30,7 +30,7 @@ ColourMap checkColourMap(const char* path, unsigned& missingMaps, Report& report
     bool found =
         namesAnimatedTexture(path) ? animatedMapFound(path, report) : colourMapFound(path, report);
     if (!found) ++missingMaps;
-    return ColourMap{.texture = 0, .hasAlpha = false};
+    return ColourMap{};
 }
 
 std::string count(unsigned n, const std::string& thing, const char* plural = "s") {

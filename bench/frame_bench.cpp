@@ -55,13 +55,13 @@ void BM_FrameVertexBuffer(benchmark::State& state) {
     std::vector<MeshRange> ranges;
     std::vector<GLuint> textures;
     for (unsigned m = 0; m < model.materialCount; ++m)
-        if (model.materials[m].textureId != 0) textures.push_back(model.materials[m].textureId);
+        if (model.materials[m].glTexture != 0) textures.push_back(model.materials[m].glTexture);
     for (unsigned i = 0; i < model.meshCount; ++i) {
         const Mesh& mesh = model.meshes[i];
         const Material& material = model.materials[mesh.materialIndex];
         ranges.push_back({GLint(corners.size()),
                           GLsizei(mesh.triangleCount * 3),
-                          material.textureId,
+                          material.glTexture,
                           {material.diffuse[0], material.diffuse[1], material.diffuse[2]},
                           {material.emissive[0], material.emissive[1], material.emissive[2], 1}});
         for (unsigned t = 0; t < mesh.triangleCount; ++t)

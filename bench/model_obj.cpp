@@ -3,6 +3,7 @@
 //   model_obj MODEL OUT.obj        writes OUT.obj and OUT.mtl; the colour maps stay where they are
 // The model is read by the viewer's own reader, without loading its colour maps, so no GL is
 // needed; the normals written are the viewer's.
+#include "../files/files.h"
 #include "../model/load/load.h"
 
 #include <cstdio>
@@ -22,9 +23,7 @@ FILE* create(const std::string& path) {
 
 // A colour map named as the model names it, relative to the model's folder, with slashes.
 std::string mapPath(const std::string& folder, const char* name) {
-    std::string path = name;
-    for (char& c : path)
-        if (c == '\\') c = '/';
+    std::string path = localPath(name);
     return path[0] == '/' ? path : folder + path;
 }
 

@@ -2,6 +2,8 @@
 // in one line what is wrong, and the first one found is the one said.
 #include "cli.h"
 
+#include "../report/report.h"
+
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -36,16 +38,11 @@ struct ValueOptions {
 void refuse(CommandLine& line, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void refuse(CommandLine& line, const char* format, ...) {
     if (line.request == Request::usageError) return;
-    va_list arguments, copy;
+    va_list arguments;
     va_start(arguments, format);
-    va_copy(copy, arguments);
-    int length = vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string text(length > 0 ? size_t(length) : 0, '\0');
-    if (length > 0) vsnprintf(&text[0], text.size() + 1, format, arguments);
+    line.usageError = formattedList(format, arguments);
     va_end(arguments);
     line.request = Request::usageError;
-    line.usageError = text;
 }
 
 // A whole decimal number within the sizes a picture or the window may take.
@@ -95,9 +92,7 @@ void takeFrameRange(Options& options, const char* text) {
     bool range = digits && *end == ':' && end[1] >= '0' && end[1] <= '9';
     if (range) last = strtoul(end + 1, &end, 10);
     if (!range || *end != '\0' || first < 1 || last <= first || last > 1000000000) {
-        std::string line(size_t(snprintf(nullptr, 0, kFramesRange, text)), '\0');
-        snprintf(&line[0], line.size() + 1, kFramesRange, text);
-        options.framesRefusal = line;
+        options.framesRefusal = formatted(kFramesRange, text);
         return;
     }
     options.firstFrame = unsigned(first);

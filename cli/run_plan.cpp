@@ -3,6 +3,8 @@
 // against it before any model is read.
 #include "cli.h"
 
+#include "../report/report.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -42,9 +44,7 @@ unsigned numberRuns(const char* name) {
 
 // A usage error's line: the format with its one text.
 std::string usageLine(const char* format, const char* text = "") {
-    std::string line(snprintf(nullptr, 0, format, text), '\0');
-    snprintf(&line[0], line.size() + 1, format, text);
-    return line;
+    return formatted(format, text);
 }
 
 // Each kind of file an output makes, and the extension its name ends in: one --output FILE is told

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr char kFirstFrame[] = "First frame not read (%s: %s) - %s\n";
-
 // A refused frame's checkerboard is its texture; its line is said once, as the model's other
 // maps say theirs, but for the first frame, which the .ini's own line speaks for.
 const FrameTexture& frameTexture(AnimatedMaps& animated, const std::string& path, bool first,
@@ -33,7 +31,9 @@ const FrameTexture& frameTexture(AnimatedMaps& animated, const std::string& path
 ColourMap checkerboardMap() {
     GLuint texture = makeCheckerTexture();
     setTextureParams(GL_LINEAR, GL_LINEAR, GL_MODULATE);
-    return ColourMap{texture, false};
+    ColourMap map;
+    map.glTexture = texture;
+    return map;
 }
 
 void compileMapList(const AnimatedMap& map, double seconds) {
@@ -60,7 +60,7 @@ ColourMap loadAnimatedMap(const char* path, AnimatedMaps& animated, Report& repo
     const std::string& firstPath = map.texture.frames[0].path;
     const FrameTexture& first = frameTexture(animated, firstPath, true, report);
     if (first.refusal.message) {
-        addProblem(report, kFirstFrame, firstPath.c_str(), first.refusal.message, path);
+        addProblem(report, kFirstFrameNotRead, firstPath.c_str(), first.refusal.message, path);
         return checkerboardMap();
     }
     bool hasAlpha = false;
@@ -72,7 +72,11 @@ ColourMap loadAnimatedMap(const char* path, AnimatedMaps& animated, Report& repo
     map.list = glGenLists(1);
     compileMapList(map, 0);
     animated.maps.push_back(map);
-    return ColourMap{map.frameTextures[0], hasAlpha, map.list};
+    ColourMap made;
+    made.glTexture = map.frameTextures[0];
+    made.hasAlpha = hasAlpha;
+    made.animatedMap = map.list;
+    return made;
 }
 
 void showMapsAt(const AnimatedMaps& animated, double seconds) {

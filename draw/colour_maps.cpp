@@ -10,5 +10,8 @@ ColourMap loadColourMapTexture(const ColourMapSource& source, AnimatedMaps* anim
     if (animated && namesAnimatedTexture(path)) return loadAnimatedMap(path, *animated, report);
     GLuint texture = loadTexture(path, 1, report);
     setTextureParams(GL_LINEAR, GL_LINEAR, GL_MODULATE);
-    return ColourMap{texture, boundTextureHasAlpha()};
+    ColourMap map;
+    map.glTexture = texture;
+    map.hasAlpha = boundTextureHasAlpha();
+    return map;
 }

@@ -8,8 +8,8 @@ namespace {
 // An animated map's textures are its frames', which the animated maps keep, shared among them.
 void keepTextures(const Model& model, DrawnModel& drawn) {
     for (unsigned m = 0; m < model.materialCount; ++m)
-        if (model.materials[m].textureId != 0 && model.materials[m].animatedMap == 0)
-            drawn.textures.push_back(model.materials[m].textureId);
+        if (model.materials[m].glTexture != 0 && model.materials[m].animatedMap == 0)
+            drawn.textures.push_back(model.materials[m].glTexture);
 }
 
 // The moving meshes' looks are taken before the list's, so their lines come first.

@@ -8,7 +8,7 @@
 // A mesh without a material is drawn untextured in opaque white.
 MeshLook meshLook(const Model& model, unsigned meshIndex, Report& report) {
     if (const Material* m = meshMaterial(model, meshIndex, report))
-        return MeshLook{m->textureId,
+        return MeshLook{m->glTexture,
                         {m->diffuse[0], m->diffuse[1], m->diffuse[2], m->transparency},
                         {m->emissive[0], m->emissive[1], m->emissive[2], 1.0f},
                         isSeeThrough(*m),

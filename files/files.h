@@ -1,5 +1,6 @@
 // Files the outputs write: each written whole or not at all, and the folders above one made as
-// they are needed. No GL, no console: a failure comes back as the errno that says why.
+// they are needed; and the name of a file a model names, read as a path here. No GL, no console:
+// a failure comes back as the errno that says why.
 #pragma once
 
 #include <cstdio>
@@ -21,3 +22,6 @@ bool finishWholeFile(WholeFile& file, bool written);
 // Each folder above path from the top down, made as mkdir -p makes them: one that is there
 // already (made meanwhile by another run too) is passed. 0, or the errno that says why not.
 int makeFoldersAbove(const std::string& path);
+
+// The name with each backslash made a slash, as a model made on Windows names its colour maps.
+std::string localPath(const char* name);

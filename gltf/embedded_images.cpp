@@ -12,9 +12,6 @@
 namespace {
 
 constexpr char kPng[] = "image/png", kJpeg[] = "image/jpeg";
-constexpr char kFirstFrame[] = "First frame not read (%s: %s) - %s\n";
-// An image read whole that still cannot be kept (an encoder that fails) is said as a decoder's is.
-constexpr char kUnreadable[] = "Unsupported image data";
 
 void appendBytes(void* context, void* data, int size) {
     auto* bytes = static_cast<std::vector<unsigned char>*>(context);
@@ -49,6 +46,14 @@ bool takeFileBytes(const char* path, EmbeddedImage& embedded) {
     return taken;
 }
 
+// The image counted from 1, so that 0 stays "none".
+ColourMap imageMap(unsigned imageNumber, bool hasAlpha) {
+    ColourMap map;
+    map.gltfImage = imageNumber;
+    map.hasAlpha = hasAlpha;
+    return map;
+}
+
 int findImage(const EmbeddedImages& images, const char* path) {
     for (size_t i = 0; i < images.images.size(); ++i)
         if (images.images[i].path == path) return int(i);
@@ -60,13 +65,13 @@ int findImage(const EmbeddedImages& images, const char* path) {
 const char* embedImage(const char* path, EmbeddedImages& images, ColourMap& map) {
     int found = findImage(images, path);
     if (found >= 0) {
-        map = ColourMap{unsigned(found + 1), images.images[size_t(found)].hasAlpha};
+        map = imageMap(unsigned(found + 1), images.images[size_t(found)].hasAlpha);
         return nullptr;
     }
-    map = ColourMap{0, false};
+    map = ColourMap{};
     TgaImage image{};
     if (!readTga(path, image, 0)) {
-        const char* refusal = image.refusal ? image.refusal : kUnreadable;
+        const char* refusal = image.refusal ? image.refusal : kUnsupportedImageData;
         releaseImage(image);
         return refusal;
     }
@@ -79,9 +84,11 @@ const char* embedImage(const char* path, EmbeddedImages& images, ColourMap& map)
         kept = encodePng(image, embedded.bytes);
     }
     releaseImage(image);
-    if (!kept) return kUnreadable;
+    // An image read whole that still cannot be kept (an encoder that fails) is said as a
+    // decoder's is.
+    if (!kept) return kUnsupportedImageData;
     images.images.push_back(std::move(embedded));
-    map = ColourMap{unsigned(images.images.size()), images.images.back().hasAlpha};
+    map = imageMap(unsigned(images.images.size()), images.images.back().hasAlpha);
     return nullptr;
 }
 
@@ -95,7 +102,7 @@ const SeenFrame& seeLaterFrame(EmbeddedImages& images, const std::string& path, 
     if (readTga(path.c_str(), image, 0))
         seen.hasAlpha = image.format == PixelFormat::rgba;
     else
-        seen.refusal = image.refusal ? image.refusal : kUnreadable;
+        seen.refusal = image.refusal ? image.refusal : kUnsupportedImageData;
     releaseImage(image);
     if (seen.refusal) addRefusal(report, seen.refusal, path.c_str());
     return images.animatedFrames.emplace(path, seen).first->second;
@@ -117,20 +124,22 @@ ColourMap embedAnimatedMap(const char* path, EmbeddedImages& images, Report& rep
     AnimatedTexture texture;
     if (const char* problem = readAnimatedTexture(path, texture)) {
         addRefusal(report, problem, path);
-        return ColourMap{0, false};
+        return ColourMap{};
     }
     const std::string& firstPath = texture.frames[0].path;
-    ColourMap first{0, false};
+    ColourMap first;
     if (const char* refusal = embedFirstFrame(images, firstPath, first)) {
-        addProblem(report, kFirstFrame, firstPath.c_str(), refusal, path);
-        return ColourMap{0, false};
+        addProblem(report, kFirstFrameNotRead, firstPath.c_str(), refusal, path);
+        return ColourMap{};
     }
     bool hasAlpha = first.hasAlpha;
     for (size_t f = 1; f < texture.frames.size(); ++f)
         hasAlpha = seeLaterFrame(images, texture.frames[f].path, report).hasAlpha || hasAlpha;
     AnimatedStep start = animatedStepAt(texture, 0);
     images.animatedShifts.push_back({start.shift[0], start.shift[1]});
-    return ColourMap{first.texture, hasAlpha, unsigned(images.animatedShifts.size())};
+    ColourMap map = imageMap(first.gltfImage, hasAlpha);
+    map.animatedMap = unsigned(images.animatedShifts.size());
+    return map;
 }
 
 } // namespace

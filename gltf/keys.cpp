@@ -8,13 +8,6 @@
 
 namespace {
 
-Quaternion product(const Quaternion& a, const Quaternion& b) {
-    return Quaternion{a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z,
-                      a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
-                      a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
-                      a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w};
-}
-
 // The keys a channel holds, by index; those before frame 0 are replaced by one at 0 (index -1)
 // holding the pose there, since glTF's times start at 0.
 std::vector<int> channelKeys(const JointKey* keys, unsigned count) {
@@ -96,19 +89,14 @@ void addRotations(tinygltf::Model& document, tinygltf::Animation& animation, con
                   unsigned index, float rate) {
     std::vector<int> kept = channelKeys(joint.rotationKeys, joint.rotationKeyCount);
     std::vector<float> times = keyTimes(joint.rotationKeys, kept, rate), values;
-    Quaternion rest = quaternionOf(joint.angles), previous{1, 0, 0, 0};
+    Quaternion rest = quaternionOf(joint.angles), previous = identityQuaternion();
     for (size_t i = 0; i < kept.size(); ++i) {
         int key = kept[i];
         Quaternion keyed =
             key < 0 ? keyedRotation(joint, 0) : quaternionOf(joint.rotationKeys[key].value);
-        Quaternion q = product(rest, keyed);
-        double length = std::sqrt(q.w * q.w + q.x * q.x + q.y * q.y + q.z * q.z);
-        double sign =
-            i > 0 && q.w * previous.w + q.x * previous.x + q.y * previous.y + q.z * previous.z < 0
-                ? -1
-                : 1;
-        q = Quaternion{sign * q.w / length, sign * q.x / length, sign * q.y / length,
-                       sign * q.z / length};
+        Quaternion q = quaternionProduct(rest, keyed);
+        if (i > 0) q = onShorterArc(q, previous);
+        q = normalised(q);
         values.insert(values.end(), {float(q.x), float(q.y), float(q.z), float(q.w)});
         previous = q;
     }

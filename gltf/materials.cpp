@@ -85,8 +85,8 @@ tinygltf::Material gltfMaterial(const Material& m, size_t imageCount) {
                            unitRange(m.diffuse[2]), unitRange(m.transparency)};
     pbr.metallicFactor = 0;
     pbr.roughnessFactor = roughnessOf(m.shininess);
-    if (m.textureId > 0 && m.textureId <= imageCount)
-        pbr.baseColorTexture.index = int(m.textureId - 1);
+    if (m.gltfImage > 0 && m.gltfImage <= imageCount)
+        pbr.baseColorTexture.index = int(m.gltfImage - 1);
     material.emissiveFactor = {unitRange(m.emissive[0]), unitRange(m.emissive[1]),
                                unitRange(m.emissive[2])};
     material.alphaMode = isSeeThrough(m) ? "BLEND" : "OPAQUE";

@@ -27,20 +27,19 @@ Vector3 unitNormal(const Vector3& n) {
     return Vector3{float(n.x / length), float(n.y / length), float(n.z / length)};
 }
 
-bool followsJoint(const Model& model, const Mesh& mesh, unsigned k) {
-    return mesh.vertexJoints && mesh.vertexJoints[k] >= 0 &&
-           unsigned(mesh.vertexJoints[k]) < model.jointCount;
+bool vertexFollowsJoint(const Model& model, const Mesh& mesh, unsigned k) {
+    return mesh.vertexJoints && followsJoint(mesh.vertexJoints[k], model.jointCount);
 }
 
 bool meshIsSkinned(const Model& model, const Mesh& mesh) {
     for (unsigned k = 0; mesh.vertexJoints && k < mesh.vertexCount; ++k)
-        if (followsJoint(model, mesh, k)) return true;
+        if (vertexFollowsJoint(model, mesh, k)) return true;
     return false;
 }
 
 bool holdsUnboundVertex(const Model& model, const Mesh& mesh) {
     for (unsigned k = 0; k < mesh.vertexCount; ++k)
-        if (!followsJoint(model, mesh, k)) return true;
+        if (!vertexFollowsJoint(model, mesh, k)) return true;
     return false;
 }
 
@@ -55,9 +54,9 @@ GltfVertex cornerVertex(const Model& model, const Mesh& mesh, unsigned t, int c,
     Vector3 n = unitNormal(cornerNormal(mesh, t, c));
     const Vector3& p = mesh.vertices[k];
     const TexCoord& uv = mesh.texCoords[k];
-    int joint = rootJoint < 0                  ? -1
-                : followsJoint(model, mesh, k) ? mesh.vertexJoints[k]
-                                               : rootJoint;
+    int joint = rootJoint < 0                        ? -1
+                : vertexFollowsJoint(model, mesh, k) ? mesh.vertexJoints[k]
+                                                     : rootJoint;
     return GltfVertex{{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.u, uv.v}, joint};
 }
 

@@ -4,14 +4,13 @@
 
 #include "../animation/animation.h"
 
-#include <cmath>
-
 namespace {
 
-std::vector<double> gltfRotation(const Quaternion& q) {
-    double length = std::sqrt(q.w * q.w + q.x * q.x + q.y * q.y + q.z * q.z);
-    if (!(length > 0)) return {0, 0, 0, 1};
-    return {q.x / length, q.y / length, q.z / length, q.w / length};
+// A node's rotation is a unit quaternion, x, y, z, w: a turn of no length, or none that is a
+// number (angles the file does not give as numbers), is written as no turn.
+std::vector<double> gltfRotation(const Quaternion& turn) {
+    Quaternion q = quaternionDot(turn, turn) > 0 ? normalised(turn) : identityQuaternion();
+    return {q.x, q.y, q.z, q.w};
 }
 
 tinygltf::Node jointNode(const Joint& joint, unsigned index) {

@@ -2,6 +2,8 @@
 // the caller passed.
 #include "reading.h"
 
+#include "../files/files.h"
+
 #include <cctype>
 #include <cstring>
 #include <string>
@@ -21,15 +23,15 @@ void loadColourMap(const std::string& path, Material& material, const ReadOption
                    Report& report) {
     if (!options.loadColourMap) return;
     ColourMap map = options.loadColourMap(ColourMapSource{path.c_str()}, report);
-    material.textureId = map.texture;
+    material.glTexture = map.glTexture;
+    material.gltfImage = map.gltfImage;
     material.animatedMap = map.animatedMap;
     if (options.transparency) material.mapHasAlpha = map.hasAlpha;
 }
 
 // A backslash separates folders here, as the image reader takes it.
-bool isRegularFile(std::string path) {
-    for (char& c : path)
-        if (c == '\\') c = '/';
+bool isRegularFile(const std::string& name) {
+    std::string path = localPath(name.c_str());
     struct stat status;
     return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }

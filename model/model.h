@@ -66,7 +66,8 @@ struct Material {
     float shininess;
     char* textureName;
     char* alphaMapName; // the file's second map, kept as it names it; null for none
-    unsigned textureId;
+    unsigned glTexture; // the GL texture its colour map was made, 0 for none
+    unsigned gltfImage; // the glTF image its colour map is, counted from 1; 0 for none
     unsigned animatedMap;
     float transparency;
     bool mapHasAlpha;
@@ -115,6 +116,12 @@ constexpr float kTextFramesPerSecond = 24;
 // The rate an animation plays at: its file's own, or the text format's.
 inline float playingRate(float framesPerSecond) {
     return framesPerSecond > 0 ? framesPerSecond : kTextFramesPerSecond;
+}
+
+// A vertex follows one of the model's joints only when it names one the file has: -1 is none, and
+// a vertex naming any other stays where the file puts it.
+inline bool followsJoint(int joint, unsigned jointCount) {
+    return joint >= 0 && unsigned(joint) < jointCount;
 }
 
 // A material is see-through, and blended over what lies behind it, when it is less than opaque

@@ -7,12 +7,14 @@
 #include <functional>
 #include <utility>
 
-// What a material's colour map became: the texture that stands for it (0 for none), whether that
-// texture keeps an alpha channel, and for a map that changes with time the loader's own number of
-// it (0 for a map that stands still).
+// What a material's colour map became: the GL texture name the drawing binds, or the glTF image
+// it is, counted from 1 (each 0 for none, and a loader fills only its own); whether the map keeps
+// an alpha channel; and for a map that changes with time the loader's own number of it (0 for a
+// map that stands still).
 struct ColourMap {
-    unsigned texture;
-    bool hasAlpha;
+    unsigned glTexture = 0;
+    unsigned gltfImage = 0;
+    bool hasAlpha = false;
     unsigned animatedMap = 0;
 };
 

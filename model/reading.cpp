@@ -12,6 +12,10 @@ void reportIfNoTriangles(const Model& model, const char* path, Report& report) {
     addDamage(report, "Model file has no triangles: %s\n", path);
 }
 
+void reportModelEndsEarly(const char* path, Report& report) {
+    addDamage(report, "Model file ends early: %s\n", path);
+}
+
 void reportMeshTriangles(unsigned meshIndex, unsigned dropped, Report& report) {
     addProgress(report, "Got Indices for mesh %i\n\n", int(meshIndex));
     if (dropped > 0)

@@ -22,6 +22,8 @@ template <typename T> T* allocArray(unsigned& count) {
 // have), and the line for a model without triangles.
 void reportMeshTriangles(unsigned meshIndex, unsigned dropped, Report& report);
 void reportIfNoTriangles(const Model& model, const char* path, Report& report);
+// The line for a model file that ends before its layout does; it leaves the model damaged.
+void reportModelEndsEarly(const char* path, Report& report);
 // A material's transparency clamped to [0, 1], 1 opaque; what is not a number is opaque.
 float clampTransparency(float value);
 

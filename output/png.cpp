@@ -30,9 +30,8 @@ bool isEmpty(const std::vector<unsigned char>& rgba) {
 // An empty picture is still written, as what was asked for, and said to be empty: a model out of
 // view or without triangles, or a view from behind a floor.
 bool writePicture(const char* path, int width, int height, Report& report) {
-    std::vector<unsigned char> rgba(size_t(width) * size_t(height) * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    std::vector<unsigned char> rgba;
+    readFramePixels(width, height, rgba);
     WholeFile file;
     bool written = openWholeFile(file, path) &&
                    finishWholeFile(file, encodePng(file.out, rgba, width, height));

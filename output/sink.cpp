@@ -14,10 +14,8 @@ constexpr char kCannotWriteClip[] = "Cannot write clip: %s: %s\n";
 void readFrame(FrameSink& sink) {
     int side = sink.side;
     size_t row = size_t(side) * 4;
-    sink.rows.resize(row * size_t(side));
+    readFramePixels(side, side, sink.rows);
     sink.rgba.resize(sink.rows.size());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, side, side, GL_RGBA, GL_UNSIGNED_BYTE, sink.rows.data());
     for (int y = 0; y < side; ++y)
         std::copy_n(&sink.rows[size_t(side - 1 - y) * row], row, &sink.rgba[size_t(y) * row]);
 }

@@ -5,6 +5,9 @@
 #include "../gltf/gltf.h"
 #include "output.h"
 
+// The current frame's pixels, 8-bit RGBA, bottom row first.
+void readFramePixels(int width, int height, std::vector<unsigned char>& rgba);
+
 // The current frame as a PNG of 8-bit RGBA at path, written whole or not at all; a picture with
 // nothing drawn in it is still written, and said to be empty.
 bool writePicture(const char* path, int width, int height, Report& report);

@@ -7,13 +7,7 @@
 namespace {
 
 void add(Report& report, LineKind kind, const char* format, va_list arguments) {
-    va_list copy;
-    va_copy(copy, arguments);
-    int length = vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string text(length > 0 ? size_t(length) : 0, '\0');
-    if (length > 0) vsnprintf(&text[0], text.size() + 1, format, arguments);
-    report.lines.push_back(ReportLine{kind, std::move(text)});
+    report.lines.push_back(ReportLine{kind, formattedList(format, arguments)});
 }
 
 FILE* streamOf(LineKind kind, bool quiet) {

@@ -3,6 +3,7 @@
 // outputs only add lines; the shell prints them, so what is said and when stays its decision.
 #pragma once
 
+#include <cstdarg>
 #include <string>
 #include <vector>
 
@@ -34,3 +35,7 @@ void addDamage(Report& report, const char* format, ...) __attribute__((format(pr
 void printReport(Report& report, bool quiet, const std::string& owner = "");
 // The lines as one text, as they are printed without quiet on standard output (notices apart).
 std::string reportText(const Report& report);
+
+// A printf format filled in, whatever its length: for a line said now or kept to be said later.
+std::string formatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string formattedList(const char* format, va_list arguments);

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr char kFileNotFound[] = "File not found";
 constexpr char kNoSection[] = "No [AnimatedTexture] section";
 constexpr char kNoFrame[] = "No frame (Frame0000 and Delay0000)";
 constexpr char kSection[] = "AnimatedTexture";

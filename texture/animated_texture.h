@@ -32,6 +32,9 @@ bool namesAnimatedTexture(const char* path);
 const char* readAnimatedTexture(const char* path, AnimatedTexture& texture);
 // The same from an open file; a frame's name is taken from `folder` ("" or ending in '/').
 const char* readAnimatedTexture(FILE* file, const std::string& folder, AnimatedTexture& texture);
+// The line for a map whose first frame is refused: the frame, why, and the .ini, said alike where
+// the map is drawn and where it is embedded.
+constexpr char kFirstFrameNotRead[] = "First frame not read (%s: %s) - %s\n";
 
 // What a time shows: the frame whose delays hold it, modulo the loop (the sum of the delays), and
 // the shift of the texture coordinates then.

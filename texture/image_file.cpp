@@ -2,6 +2,8 @@
 // ignoring case, opened only when it is a regular file.
 #include "image_steps.h"
 
+#include "../files/files.h"
+
 #include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
@@ -12,14 +14,6 @@
 #include <vector>
 
 namespace {
-
-// Models made on Windows name "tex\hull.tga"; here the backslash separates directories.
-std::string localPath(const char* name) {
-    std::string path(name);
-    for (char& c : path)
-        if (c == '\\') c = '/';
-    return path;
-}
 
 // Models made on Windows name BODY.PNG for a file stored as body.png. The folder is searched for
 // the first name, in name order, that matches ignoring case; "" when none does.

@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <vector>
 
-// The colour map a model names, opened for reading; nullptr counts as not found.
+// The colour map a model names, opened for reading; nullptr counts as not found, which an image
+// and an animated map's .ini are refused with alike.
 FILE* openImageFile(const char* name);
+constexpr char kFileNotFound[] = "File not found";
 // The open file's bytes from where it stands to its end, for the walks that check a format's
 // structure before its decoder sees it; the file is left at its start.
 std::vector<unsigned char> openFileBytes(FILE* file);

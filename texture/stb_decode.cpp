@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr char kImageData[] = "Unsupported image data";
 constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 // The first bytes of the file, which is then left at its start again.
@@ -67,16 +66,16 @@ struct DecoderInput {
 // The size the file claims is held to the budget before the decoder reads anything; the
 // decoder's own reading of the header must then agree with it, or the file is not what it seems.
 const char* checkClaimedSize(FILE* file, TgaImage& image, ClaimedSize& size) {
-    if (!readClaimedSize(file, size)) return kImageData;
+    if (!readClaimedSize(file, size)) return kUnsupportedImageData;
     if (const char* refusal = checkPixelBudget(size.width, size.height, image)) return refusal;
-    return size.coverable ? nullptr : kImageData;
+    return size.coverable ? nullptr : kUnsupportedImageData;
 }
 
 const char* prepareInput(DecoderInput& input) {
-    if (hasJpegSignature(input.file) && !jpegTablesSound(input.file)) return kImageData;
+    if (hasJpegSignature(input.file) && !jpegTablesSound(input.file)) return kUnsupportedImageData;
     if (hasPngSignature(input.file)) {
         if (!walkPngChunks(input.file, input.bytes) || input.bytes.size() > INT_MAX)
-            return kImageData;
+            return kUnsupportedImageData;
         input.inMemory = true;
     }
     return nullptr;
@@ -105,11 +104,11 @@ const char* decodeWithStb(FILE* file, TgaImage& image) {
     input.file = file;
     if (const char* refusal = prepareInput(input)) return refusal;
     int width = 0, height = 0, channels = 0;
-    if (!input.info(width, height, channels)) return kImageData;
-    if (width != size.width || sideOf(height) != size.height) return kImageData;
+    if (!input.info(width, height, channels)) return kUnsupportedImageData;
+    if (width != size.width || sideOf(height) != size.height) return kUnsupportedImageData;
     int wanted = channelsWanted(file, channels);
     unsigned char* pixels = input.load(width, height, channels, wanted);
-    if (!pixels) return kImageData;
+    if (!pixels) return kUnsupportedImageData;
     image.imageType = 2;
     image.width = int16_t(width);
     image.height = int16_t(height);

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr char kFileNotFound[] = "File not found";
 constexpr char kColourMapped[] = "8-bit colour no longer supported";
 constexpr char kRgbDepth[] = "Unsupported RGB format";
 constexpr char kGreyscaleUse[] = "Must be LUMINANCE or ALPHA greyscale";

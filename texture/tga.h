@@ -54,6 +54,8 @@ int readTga(const char* path, TgaImage& image, unsigned flags);
 bool colourMapFound(const char* path, Report& report);
 // A refused image's line: "MESSAGE - PATH".
 void addRefusal(Report& report, const char* message, const char* path);
+// Why bytes no decoder takes are refused, by the reader and by what embeds an image's file alike.
+constexpr char kUnsupportedImageData[] = "Unsupported image data";
 // Why an image was refused, with the size it claims when that was the reason (0 otherwise); no
 // message for an image read.
 struct ImageRefusal {

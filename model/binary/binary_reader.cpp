@@ -97,13 +97,7 @@ bool readTriangles(BinaryFile& file, BinaryGeometry& geometry) {
 
 char* copyField(const unsigned char* field, size_t size) {
     if (!field) return nullptr;
-    size_t length = fieldLength(field, size);
-    char* text = static_cast<char*>(malloc(length + 1));
-    if (text) {
-        memcpy(text, field, length);
-        text[length] = '\0';
-    }
-    return text;
+    return copyName(reinterpret_cast<const char*>(field), fieldLength(field, size));
 }
 
 // Of the name, four colours, shininess, transparency, mode, colour map and alpha map, the diffuse

@@ -25,7 +25,7 @@ struct BinaryFile {
 
 // "Model file ends early", once; false, so that a section can end with it.
 inline bool reportEndsEarly(BinaryFile& file) {
-    if (!file.endReported) addDamage(file.report, "Model file ends early: %s\n", file.path);
+    if (!file.endReported) reportModelEndsEarly(file.path, file.report);
     file.endReported = true;
     return false;
 }

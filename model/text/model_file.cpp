@@ -117,7 +117,7 @@ const char* nextLayoutLine(ModelFile& file) {
 const char* readLine(ModelFile& file) {
     bool endedBefore = file.ended;
     const char* line = nextLayoutLine(file);
-    if (!line && !endedBefore) addDamage(*file.report, "Model file ends early: %s\n", file.path);
+    if (!line && !endedBefore) reportModelEndsEarly(file.path, *file.report);
     return line;
 }
 

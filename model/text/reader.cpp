@@ -242,10 +242,6 @@ void copyQuotedName(const char* line, char*& destination, Report& report) {
     const char* source = line[0] ? line + 1 : line;
     size_t length = strcspn(source, "\"\n");
     free(destination);
-    destination = static_cast<char*>(malloc(length + 1));
-    if (destination) {
-        memcpy(destination, source, length);
-        destination[length] = '\0';
-    }
+    destination = copyName(source, length);
     addProgress(report, "\n");
 }

@@ -393,5 +393,6 @@ TEST(BinaryReader, FindsColourMapsByTheirStoredNameOrTheirFileName) {
     plain.materials[0].colourMap = "";
     ReadModel none(binaryFile(plain));
     EXPECT_TRUE(colourMapCalls.empty());
-    EXPECT_EQ(none.model.materials[0].textureId, 0u);
+    EXPECT_EQ(none.model.materials[0].glTexture, 0u);
+    EXPECT_EQ(none.model.materials[0].gltfImage, 0u);
 }

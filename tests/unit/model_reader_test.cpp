@@ -105,7 +105,7 @@ uint64_t fingerprintOf(const ReadModel& read) {
         print.add(material.diffuse, sizeof material.diffuse);
         print.add(material.emissive, sizeof material.emissive);
         print.add(std::string(material.textureName ? material.textureName : ""));
-        print.add(&material.textureId, sizeof material.textureId);
+        print.add(&material.glTexture, sizeof material.glTexture);
     }
     return print.value;
 }
@@ -147,7 +147,8 @@ TEST(ModelReader, WalksTheLayoutMeshByMeshThenMaterials) {
     EXPECT_EQ(material.diffuse[2], 0.3f);
     EXPECT_EQ(material.emissive[0], 0.4f);
     EXPECT_STREQ(material.textureName, "hull.tga");
-    EXPECT_EQ(material.textureId, 101u);
+    EXPECT_EQ(material.glTexture, 101u);
+    EXPECT_EQ(material.gltfImage, 201u);
     ASSERT_EQ(colourMapCalls.size(), 1u);
     EXPECT_EQ(colourMapCalls[0], "hull.tga");
 }
@@ -361,11 +362,13 @@ TEST(ModelReader, AFileThatEndsEarlyKeepsWhatWasRead) {
     ReadModel beforeColourMap(cutAfter(kMaterialBlockLine + 6));
     ASSERT_EQ(beforeColourMap.model.materialCount, 1u);
     EXPECT_EQ(beforeColourMap.model.materials[0].emissive[2], 0.6f);
-    EXPECT_EQ(beforeColourMap.model.materials[0].textureId, 0u);
+    EXPECT_EQ(beforeColourMap.model.materials[0].glTexture, 0u);
+    EXPECT_EQ(beforeColourMap.model.materials[0].gltfImage, 0u);
     EXPECT_TRUE(colourMapCalls.empty());
 
     ReadModel afterColourMap(cutAfter(kMaterialBlockLine + 7));
-    EXPECT_EQ(afterColourMap.model.materials[0].textureId, 101u);
+    EXPECT_EQ(afterColourMap.model.materials[0].glTexture, 101u);
+    EXPECT_EQ(afterColourMap.model.materials[0].gltfImage, 201u);
     EXPECT_EQ(afterColourMap.console.substr(afterColourMap.console.size() - endsEarly.size() - 1),
               "\n" + endsEarly);
 
@@ -466,7 +469,8 @@ TEST(ModelReader, AnEmptyColourMapNameMeansNoTexture) {
     ReadModel read(modelText({triangleMesh(0)}, {plain}));
     EXPECT_EQ(read.console, "Got Indices for mesh 0\n\n\n");
     EXPECT_TRUE(colourMapCalls.empty());
-    EXPECT_EQ(read.model.materials[0].textureId, 0u);
+    EXPECT_EQ(read.model.materials[0].glTexture, 0u);
+    EXPECT_EQ(read.model.materials[0].gltfImage, 0u);
     EXPECT_EQ(read.model.materials[0].diffuse[2], 0.3f);
 }
 

@@ -46,7 +46,8 @@ inline void expectSameMaterial(const Material& x, const Material& y) {
     EXPECT_EQ(0, memcmp(x.emissive, y.emissive, sizeof x.emissive));
     EXPECT_EQ(x.transparency, y.transparency);
     EXPECT_STREQ(x.textureName, y.textureName);
-    EXPECT_EQ(x.textureId, y.textureId);
+    EXPECT_EQ(x.glTexture, y.glTexture);
+    EXPECT_EQ(x.gltfImage, y.gltfImage);
 }
 
 // Every record but the frames and their rate, which the callers compare as their files differ.
