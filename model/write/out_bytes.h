@@ -14,10 +14,15 @@ struct OutBytes {
     std::string bytes;
     size_t used = 0;
 
-    // Room for `count` more bytes at the end; what is not written is given back by finish.
+    // Room for `count` more bytes at the end; what is not written is given back by finish. The
+    // writer sizes the bytes once from what it will write, so that they are seldom grown (each
+    // growth copies them).
     char* room(size_t count) {
-        if (used + count > bytes.size()) bytes.resize((used + count) * 2);
+        if (used + count > bytes.size()) bytes.resize((used + count) * 3 / 2);
         return &bytes[used];
+    }
+    void expect(size_t size) {
+        if (size > bytes.size()) bytes.resize(size);
     }
     void text(const char* s, size_t length) {
         memcpy(room(length), s, length);

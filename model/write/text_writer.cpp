@@ -198,11 +198,29 @@ void writeJoint(OutBytes& out, const Model& model, const Joint& joint) {
     writeKeys(out, joint.rotationKeys, joint.rotationKeyCount);
 }
 
+// The bytes a model takes in text, roughly: each line at the length such lines usually have.
+size_t expectedSize(const Model& model) {
+    constexpr size_t kVertexLine = 64, kNormalLine = 36, kTriangleLine = 40, kKeyLine = 40,
+                     kBlock = 512;
+    size_t size = kBlock;
+    for (unsigned m = 0; m < model.meshCount; ++m) {
+        const Mesh& mesh = model.meshes[m];
+        size += kBlock + mesh.vertexCount * (kVertexLine + kNormalLine) +
+                mesh.normalCount * kNormalLine + mesh.triangleCount * kTriangleLine;
+    }
+    size += model.materialCount * kBlock;
+    for (unsigned j = 0; j < model.jointCount; ++j)
+        size += kBlock + (model.joints[j].positionKeyCount + model.joints[j].rotationKeyCount) *
+                             size_t(kKeyLine);
+    return size;
+}
+
 } // namespace
 
 // The comment counts close the file, as the exporter ends it: this model carries no comments.
 std::string writeTextModel(const Model& model, const WriteOptions& options, Report&) {
     OutBytes out;
+    out.expect(expectedSize(model));
     out.literal("// MilkShape 3D ASCII\n\n");
     countLine(out, "Frames: ", model.frameCount);
     out.literal("Frame: 1\n\n");

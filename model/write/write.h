@@ -19,9 +19,11 @@ struct WriteOptions {
 // the empty comment sections. Each number reads back as the same float.
 std::string writeTextModel(const Model& model, const WriteOptions& options, Report& report);
 
-// The binary format's counts are 16-bit: the line that refuses a model over 65,535 vertices,
-// triangles, groups, materials, joints or keys of one joint ("Too many triangles for a binary
-// model file: 70000 (at most 65535)\n"), or an empty string when the model fits.
+// The binary format's counts are 16-bit, and a group names its material and a vertex its joints
+// in one signed byte: the line that refuses a model over 65,535 vertices, triangles, groups,
+// materials, joints or keys of one joint, or one that names a material or a joint past the 128 a
+// byte can ("Too many triangles for a binary model file: 70000 (at most 65535)\n"); an empty
+// string when the model fits.
 std::string binaryLimitProblem(const Model& model);
 
 // The binary format, version 4, with the comments, vertex extras (up to four joints and their
