@@ -1,7 +1,8 @@
 // The modeller's binary files ("MS3D000000", version 3 or 4), mapped read-only and walked
 // section by section into the very records a text file gives: the vertices, the triangles, the
 // groups that are the meshes, the materials, the animation and its joints, then the optional
-// sections, read past. Everything after reading is shared with the text format.
+// sections, of which only the vertices' several joints and weights are kept. Everything after
+// reading is shared with the text format.
 #include "binary_reader.h"
 #include "binary_sections.h"
 

@@ -4,6 +4,7 @@
 // them.
 #include "../normals.h"
 #include "out_bytes.h"
+#include "stored_normal.h"
 #include "write.h"
 
 #include <cmath>
@@ -114,7 +115,7 @@ void writeTriangles(Writing& w) {
             for (int c = 0; c < 3; ++c)
                 w.out.u16(firstVertex + unsigned(corners[c]));
             for (int c = 0; c < 3; ++c)
-                vector3(w.out, cornerNormal(mesh, t, c));
+                vector3(w.out, storedNormal(cornerNormal(mesh, t, c)));
             for (int c = 0; c < 3; ++c)
                 w.out.f32(mesh.texCoords[corners[c]].u);
             for (int c = 0; c < 3; ++c)

@@ -1,6 +1,7 @@
 // The modeller's text format written from the records, laid out line for line as its exporter
 // lays it out, so that the strictest positional readers take it.
 #include "out_bytes.h"
+#include "stored_normal.h"
 #include "write.h"
 
 #include <vector>
@@ -100,14 +101,14 @@ struct NormalSection {
         if (!mesh.cornerNormals) {
             countLine(out, "", mesh.vertexNormals ? mesh.vertexCount : 0);
             for (unsigned i = 0; mesh.vertexNormals && i < mesh.vertexCount; ++i)
-                vectorLine(out, mesh.vertexNormals[i]);
+                vectorLine(out, storedNormal(mesh.vertexNormals[i]));
             return;
         }
         countLine(out, "", mesh.normalCount + unsigned(addedFrom.size()));
         for (unsigned n = 0; n < mesh.normalCount; ++n)
-            vectorLine(out, mesh.normals[n]);
+            vectorLine(out, storedNormal(mesh.normals[n]));
         for (unsigned vertex : addedFrom)
-            vectorLine(out, mesh.vertexNormals[vertex]);
+            vectorLine(out, storedNormal(mesh.vertexNormals[vertex]));
     }
 };
 

@@ -157,12 +157,24 @@ void expectSameWeights(const Model& a, const Model& b) {
     }
 }
 
+// How many corners are drawn with the very normal of their source, bit for bit.
+void countExactNormals(const Model& a, const Model& b, size_t& corners, size_t& exact) {
+    for (unsigned m = 0; m < a.meshCount && m < b.meshCount; ++m)
+        for (unsigned t = 0; t < a.meshes[m].triangleCount; ++t)
+            for (int c = 0; c < 3; ++c) {
+                ++corners;
+                exact += sameBits(&cornerNormal(a.meshes[m], t, c),
+                                  &cornerNormal(b.meshes[m], t, c), sizeof(Vector3));
+            }
+}
+
 } // namespace
 
 // Every source, read whole, written as text and as binary, and each written file read back whole.
 TEST(Writers, EachWrittenFileReadsBackAsTheModelItWasWrittenFrom) {
     TempDir dir;
     int weighted = 0;
+    size_t corners = 0, exactNormals = 0;
     for (const Source& source : allSources(dir)) {
         ReadText read(source.bytes, true, isBinary(source.bytes) ? "model.ms3d" : "model.txt");
         ASSERT_GT(read.model.meshCount, 0u) << source.name;
@@ -174,6 +186,7 @@ TEST(Writers, EachWrittenFileReadsBackAsTheModelItWasWrittenFrom) {
             ReadText back(written, true, binary ? "written.ms3d" : "written.txt");
             EXPECT_EQ(back.console.find("ends early"), std::string::npos) << back.console;
             expectSameDrawnModel(read.model, back.model);
+            countExactNormals(read.model, back.model, corners, exactNormals);
             if (binary) {
                 expectSameWeights(read.model, back.model);
                 EXPECT_EQ(back.model.framesPerSecond, playingRate(read.model.framesPerSecond));
@@ -188,6 +201,9 @@ TEST(Writers, EachWrittenFileReadsBackAsTheModelItWasWrittenFrom) {
         }
     }
     EXPECT_EQ(weighted, 2); // the bars of the two files with weights
+    // A normal made unit again may move by its last bit; the writers store one that does not,
+    // where there is one.
+    EXPECT_GE(exactNormals, corners * 99 / 100) << exactNormals << " of " << corners;
 }
 
 // The built-in model's strict read of a written text file gives what it gives of the file it was
