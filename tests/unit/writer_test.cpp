@@ -157,6 +157,18 @@ void expectSameWeights(const Model& a, const Model& b) {
     }
 }
 
+// The strictest readers take a line in one read of 80 bytes, its line end and NUL included.
+constexpr size_t kLongestStrictLine = 78;
+
+size_t longestLine(const std::string& text) {
+    size_t longest = 0, start = 0;
+    for (size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+        longest = std::max(longest, end - start);
+        start = end + 1;
+    }
+    return longest;
+}
+
 // How many corners are drawn with the very normal of their source, bit for bit.
 void countExactNormals(const Model& a, const Model& b, size_t& corners, size_t& exact) {
     for (unsigned m = 0; m < a.meshCount && m < b.meshCount; ++m)
@@ -183,6 +195,9 @@ TEST(Writers, EachWrittenFileReadsBackAsTheModelItWasWrittenFrom) {
         for (bool binary : {false, true}) {
             SCOPED_TRACE(source.name + (binary ? " as binary" : " as text"));
             std::string written = binary ? writtenBinary(read.model) : writtenText(read.model);
+            if (!binary) {
+                EXPECT_LE(longestLine(written), kLongestStrictLine);
+            }
             ReadText back(written, true, binary ? "written.ms3d" : "written.txt");
             EXPECT_EQ(back.console.find("ends early"), std::string::npos) << back.console;
             expectSameDrawnModel(read.model, back.model);
