@@ -32,13 +32,14 @@ bool cornersInModel(const BinaryTriangle& triangle, const BinaryGeometry& geomet
 // The mesh vertex of a corner: the one already made from its model vertex with the same texture
 // coordinates, or a new one.
 int meshVertex(Mesh& mesh, VertexSplits& splits, const BinaryGeometry& geometry, unsigned vertex,
-               const TexCoord& texCoord) {
+               const TexCoord& texCoord, std::vector<unsigned>& sources) {
     for (int k = splits.first[vertex]; k >= 0; k = splits.next[k])
         if (sameTexCoord(mesh.texCoords[k], texCoord)) return k;
     int k = int(mesh.vertexCount++);
     mesh.vertices[k] = geometry.vertices[vertex].position;
     mesh.texCoords[k] = texCoord;
     mesh.vertexJoints[k] = geometry.vertices[vertex].joint;
+    sources.push_back(vertex);
     splits.next[k] = splits.first[vertex];
     splits.first[vertex] = k;
     return k;
@@ -46,11 +47,11 @@ int meshVertex(Mesh& mesh, VertexSplits& splits, const BinaryGeometry& geometry,
 
 // Triangle t of the mesh, from the model's triangle: its corners, and their normals 3t to 3t + 2.
 void addTriangle(Mesh& mesh, VertexSplits& splits, const BinaryGeometry& geometry,
-                 const BinaryTriangle& triangle) {
+                 const BinaryTriangle& triangle, std::vector<unsigned>& sources) {
     unsigned t = mesh.triangleCount++;
     for (int c = 0; c < 3; ++c) {
-        mesh.triangles[t].corners[c] =
-            meshVertex(mesh, splits, geometry, triangle.vertices[c], triangle.texCoords[c]);
+        mesh.triangles[t].corners[c] = meshVertex(mesh, splits, geometry, triangle.vertices[c],
+                                                  triangle.texCoords[c], sources);
         mesh.normals[3 * t + c] = triangle.normals[c];
         mesh.cornerNormals[t].normals[c] = int(3 * t + c);
     }
@@ -92,7 +93,8 @@ void clearSplits(VertexSplits& splits, const BinaryGeometry& geometry,
 // The mesh of a group whose triangle indices are `indices`: a triangle the model does not have,
 // or whose corner names a vertex it does not have, is dropped with the text reader's line.
 void buildMesh(Model& model, unsigned meshIndex, const BinaryGeometry& geometry,
-               VertexSplits& splits, const unsigned char* indices, unsigned count, Report& report) {
+               VertexSplits& splits, const unsigned char* indices, unsigned count,
+               std::vector<unsigned>& sources, Report& report) {
     Mesh& mesh = model.meshes[meshIndex];
     std::vector<unsigned> kept;
     unsigned dropped = 0;
@@ -105,7 +107,7 @@ void buildMesh(Model& model, unsigned meshIndex, const BinaryGeometry& geometry,
     }
     if (allocateMesh(mesh, unsigned(kept.size()), splits))
         for (unsigned t : kept)
-            addTriangle(mesh, splits, geometry, geometry.triangles[t]);
+            addTriangle(mesh, splits, geometry, geometry.triangles[t], sources);
     else
         mesh.triangleCount = mesh.normalCount = 0;
     clearSplits(splits, geometry, kept);
@@ -118,7 +120,7 @@ void buildMesh(Model& model, unsigned meshIndex, const BinaryGeometry& geometry,
 
 // Flags, a name, the triangle count and that many triangle indices, and the material index (-1
 // for none).
-bool readGroup(BinaryFile& file, Model& model, unsigned meshIndex, const BinaryGeometry& geometry,
+bool readGroup(BinaryFile& file, Model& model, unsigned meshIndex, BinaryGeometry& geometry,
                VertexSplits& splits) {
     ByteCursor& c = file.cursor;
     constexpr size_t kNameBytes = 32;
@@ -131,14 +133,16 @@ bool readGroup(BinaryFile& file, Model& model, unsigned meshIndex, const BinaryG
         copyName(reinterpret_cast<const char*>(name), fieldLength(name, kNameBytes));
     const unsigned char* indices = takeBytes(c, size_t(2) * count);
     model.meshes[meshIndex].materialIndex = int8_t(get8(c));
-    buildMesh(model, meshIndex, geometry, splits, indices, count, file.report);
+    geometry.meshSources.emplace_back();
+    buildMesh(model, meshIndex, geometry, splits, indices, count, geometry.meshSources.back(),
+              file.report);
     return true;
 }
 
 } // namespace
 
 // A group cut short by the end of the file is not made a mesh.
-bool readBinaryGroups(BinaryFile& file, const BinaryGeometry& geometry, Model& model) {
+bool readBinaryGroups(BinaryFile& file, BinaryGeometry& geometry, Model& model) {
     ByteCursor& c = file.cursor;
     unsigned count = get16le(c);
     if (c.overrun) return reportEndsEarly(file);

@@ -1,7 +1,8 @@
 // The modeller's binary files ("MS3D000000", version 3 or 4), mapped read-only and walked
 // section by section into the very records a text file gives: the vertices, the triangles, the
 // groups that are the meshes, the materials, the animation and its joints, then the optional
-// sections, read past. Everything after reading is shared with the text format.
+// sections, of which only the vertices' several joints and weights are kept. Everything after
+// reading is shared with the text format.
 #include "binary_reader.h"
 #include "binary_sections.h"
 
@@ -100,25 +101,27 @@ char* copyField(const unsigned char* field, size_t size) {
     return copyName(reinterpret_cast<const char*>(field), fieldLength(field, size));
 }
 
-// Of the name, four colours, shininess, transparency, mode, colour map and alpha map, the diffuse
-// and emissive colours, the shininess, the transparency and the colour map are kept, as a text
-// material's are.
+// The name, four colours, shininess, transparency, mode, colour map and alpha map; all but the
+// mode are kept, the colours without their alpha.
 void readMaterial(BinaryFile& file, Material& material) {
-    constexpr size_t kNameBytes = 32, kMapBytes = 128, kColourBytes = 16;
+    constexpr size_t kNameBytes = 32, kMapBytes = 128;
     ByteCursor& c = file.cursor;
     material.name = copyField(takeBytes(c, kNameBytes), kNameBytes);
-    skipBytes(c, kColourBytes);
-    for (float& channel : material.diffuse)
-        channel = getFloat(c);
-    skipBytes(c, 4 + kColourBytes);
-    for (float& channel : material.emissive)
-        channel = getFloat(c);
-    skipBytes(c, 4);
+    for (float* colour :
+         {material.ambient, material.diffuse, material.specular, material.emissive}) {
+        for (int channel = 0; channel < 3; ++channel)
+            colour[channel] = getFloat(c);
+        skipBytes(c, 4);
+    }
     material.shininess = getFloat(c);
     material.transparency = clampTransparency(getFloat(c));
     get8(c);
     material.textureName = copyField(takeBytes(c, kMapBytes), kMapBytes);
-    skipBytes(c, kMapBytes);
+    material.alphaMapName = copyField(takeBytes(c, kMapBytes), kMapBytes);
+    if (material.alphaMapName && material.alphaMapName[0] == '\0') {
+        free(material.alphaMapName);
+        material.alphaMapName = nullptr;
+    }
     addProgress(file.report, "\n");
     findStoredColourMap(file.path, material, file.options, file.report);
 }
@@ -153,7 +156,7 @@ bool readSections(BinaryFile& file, Model& model) {
     if (readVertices(file, geometry) && readTriangles(file, geometry) &&
         readBinaryGroups(file, geometry, model) && readMaterials(file, model) &&
         readBinaryJoints(file, model))
-        skipBinaryExtras(file, unsigned(geometry.vertices.size()), model.jointCount);
+        readBinaryExtras(file, geometry, model);
     return true;
 }
 

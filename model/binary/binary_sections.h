@@ -54,15 +54,19 @@ struct BinaryTriangle {
     TexCoord texCoords[3];
 };
 
+// meshSources holds, for each mesh made so far, the model vertex each of its vertices was made
+// from: the optional sections speak of the model's vertices.
 struct BinaryGeometry {
     std::vector<BinaryVertex> vertices;
     std::vector<BinaryTriangle> triangles;
+    std::vector<std::vector<unsigned>> meshSources;
 };
 
 // Each section reads its records and says whether it was read whole; a section that was not has
 // said that the file ends early.
-bool readBinaryGroups(BinaryFile& file, const BinaryGeometry& geometry, Model& model);
+bool readBinaryGroups(BinaryFile& file, BinaryGeometry& geometry, Model& model);
 bool readBinaryJoints(BinaryFile& file, Model& model);
-// The optional sections after the joints, read past: each may be missing, and one of a
-// sub-version not known here ends the reading.
-void skipBinaryExtras(BinaryFile& file, unsigned vertexCount, unsigned jointCount);
+// The optional sections after the joints: each may be missing, and one of a sub-version not known
+// here ends the reading. Of them only the vertices' extra joints and weights are kept, when the
+// joints are read.
+void readBinaryExtras(BinaryFile& file, const BinaryGeometry& geometry, Model& model);

@@ -97,6 +97,16 @@ void readSections(ModelFile& file, Model& model) {
     if (file.options.joints) readJoints(file, model);
 }
 
+// The alpha map's name, kept as the line gives it; null when it names none.
+char* alphaMapName(const char* line) {
+    char* name = lineName(line);
+    if (name && name[0] == '\0') {
+        free(name);
+        name = nullptr;
+    }
+    return name;
+}
+
 } // namespace
 
 void readTextModel(FILE* stream, const char* path, const ReadOptions& options, Model& model,
@@ -211,16 +221,20 @@ bool readMeshTriangles(ModelFile& file, Model& model, unsigned meshIndex) {
 }
 
 // Nine lines; a block cut short keeps the colours read so far, and has no texture when its
-// colour-map line was not reached.
+// colour-map line was not reached. The colours the drawing leaves alone (ambient, specular) and
+// the alpha map's name are kept for what writes the model out.
 bool readMaterial(ModelFile& file, Model& model, unsigned materialIndex) {
-    constexpr int kDiffuseLine = 3, kEmissiveLine = 5, kShininessLine = 6, kTransparencyLine = 7,
-                  kColourMapLine = 8, kBlockLines = 9;
+    constexpr int kAmbientLine = 2, kDiffuseLine = 3, kSpecularLine = 4, kEmissiveLine = 5,
+                  kShininessLine = 6, kTransparencyLine = 7, kColourMapLine = 8, kAlphaMapLine = 9,
+                  kBlockLines = 9;
     Material& material = model.materials[materialIndex];
     material.transparency = 1;
     for (int lineNumber = 1; lineNumber <= kBlockLines; ++lineNumber) {
         const char* line = readLine(file);
         if (!line) return false;
-        float* colour = lineNumber == kDiffuseLine    ? material.diffuse
+        float* colour = lineNumber == kAmbientLine    ? material.ambient
+                        : lineNumber == kDiffuseLine  ? material.diffuse
+                        : lineNumber == kSpecularLine ? material.specular
                         : lineNumber == kEmissiveLine ? material.emissive
                                                       : nullptr;
         if (lineNumber == 1) material.name = lineName(line);
@@ -232,6 +246,7 @@ bool readMaterial(ModelFile& file, Model& model, unsigned materialIndex) {
             copyQuotedName(line, material.textureName, *file.report);
             findColourMap(file.path, material, file.options, *file.report);
         }
+        if (lineNumber == kAlphaMapLine) material.alphaMapName = alphaMapName(line);
     }
     return true;
 }
