@@ -14,8 +14,7 @@ struct ByteCursor {
     bool overrun;
 };
 
-// A cursor over `size` bytes from `bytes`, and one at `offset` of them: past their end it stands
-// at the end, overrun.
+// A cursor over `size` bytes from `bytes`.
 inline ByteCursor cursorOver(const unsigned char* bytes, size_t size) {
     return ByteCursor{bytes, bytes + size, false};
 }
@@ -46,6 +45,8 @@ inline void skipBytes(ByteCursor& cursor, size_t count) {
     takeBytes(cursor, count);
 }
 
+// A fresh cursor `offset` bytes on from where `whole` stands; past the end it stands there,
+// overrun, and reads zeros.
 inline ByteCursor cursorAt(const ByteCursor& whole, size_t offset) {
     ByteCursor cursor{whole.at, whole.end, false};
     skipBytes(cursor, offset);

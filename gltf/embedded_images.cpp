@@ -105,11 +105,12 @@ const char* embedImage(const ColourMapSource& source, EmbeddedImages& images, Co
     return refusal;
 }
 
-// A later frame of an animated map is read only for its alpha and its line, which is said once
-// for the model, as the viewer says it.
-const SeenFrame& seeLaterFrame(EmbeddedImages& images, const std::string& path, Report& report) {
-    auto found = images.animatedFrames.find(path);
-    if (found != images.animatedFrames.end()) return found->second;
+// A frame's file already embedded or refused is not read again.
+SeenFrame seeFrame(const EmbeddedImages& images, const std::string& path) {
+    int found = findImage(images, path.c_str());
+    if (found >= 0) return SeenFrame{nullptr, images.images[size_t(found)].hasAlpha};
+    auto refused = images.refusedFiles.find(path);
+    if (refused != images.refusedFiles.end()) return SeenFrame{refused->second, false};
     TgaImage image{};
     SeenFrame seen{nullptr, false};
     if (readTga(path.c_str(), image, TEX_COLOUR_MAP))
@@ -117,6 +118,15 @@ const SeenFrame& seeLaterFrame(EmbeddedImages& images, const std::string& path, 
     else
         seen.refusal = image.refusal ? image.refusal : kUnreadable;
     releaseImage(image);
+    return seen;
+}
+
+// A later frame of an animated map is read only for its alpha and its line, which is said once
+// for the model, as the viewer says it.
+const SeenFrame& seeLaterFrame(EmbeddedImages& images, const std::string& path, Report& report) {
+    auto found = images.animatedFrames.find(path);
+    if (found != images.animatedFrames.end()) return found->second;
+    SeenFrame seen = seeFrame(images, path);
     if (seen.refusal) addRefusal(report, seen.refusal, path.c_str());
     return images.animatedFrames.emplace(path, seen).first->second;
 }
