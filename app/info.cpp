@@ -24,11 +24,13 @@ bool animatedMapFound(const char* path, Report& report) {
     return found;
 }
 
-// The map is looked for as the window would look for it, and not decoded; missingMaps counts
-// the maps missing.
-ColourMap checkColourMap(const char* path, unsigned& missingMaps, Report& report) {
-    bool found =
-        namesAnimatedTexture(path) ? animatedMapFound(path, report) : colourMapFound(path, report);
+// The map is looked for as the window would look for it, and not decoded; one held inside the
+// model file is there. missingMaps counts the maps missing.
+ColourMap checkColourMap(const ColourMapSource& source, unsigned& missingMaps, Report& report) {
+    const char* path = source.path;
+    bool found = source.bytes                 ? true
+                 : namesAnimatedTexture(path) ? animatedMapFound(path, report)
+                                              : colourMapFound(path, report);
     if (!found) ++missingMaps;
     return ColourMap{};
 }
@@ -64,7 +66,7 @@ bool describe(const char* path, const ReadOptions& read, const std::string& owne
     unsigned missingMaps = 0;
     ReadOptions options = read;
     options.loadColourMap = [&missingMaps](const ColourMapSource& source, Report& report) {
-        return checkColourMap(source.path, missingMaps, report);
+        return checkColourMap(source, missingMaps, report);
     };
     Report report;
     LoadStatus status = loadModelFile(path, options, model, report);

@@ -52,7 +52,7 @@ const std::string& animatedFolder() {
 void loadOtherFrames(GLuint* textures) {
     Report report;
     for (int n = 1; n < kFrames; ++n) {
-        textures[n - 1] = loadTexture(frameName(n).c_str(), 1, report);
+        textures[n - 1] = loadTexture(frameName(n).c_str(), TEX_COLOUR_MAP, report);
         setTextureParams(GL_LINEAR, GL_LINEAR, GL_MODULATE);
     }
 }

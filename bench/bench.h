@@ -19,9 +19,7 @@ const char* enterModelFolder(int triangles);
 
 // The colour-map loader of the built-in model's read: each map made a texture.
 inline ColourMapLoader textureLoader() {
-    return [](const ColourMapSource& source, Report& report) {
-        return loadColourMapTexture(source, nullptr, report);
-    };
+    return colourMapTextures(nullptr);
 }
 
 // The model read as buildModelList reads the built-in one (normals included, colour maps made

@@ -20,7 +20,7 @@ const FrameTexture& frameTexture(AnimatedMaps& animated, const std::string& path
     auto found = animated.frames.find(path);
     if (found != animated.frames.end()) return found->second;
     ImageRefusal refusal;
-    GLuint texture = loadTexture(path.c_str(), 1, refusal);
+    GLuint texture = loadTexture(path.c_str(), TEX_COLOUR_MAP, refusal);
     setTextureParams(GL_LINEAR, GL_LINEAR, GL_MODULATE);
     if (refusal.message && !first) addRefusal(report, refusal, path.c_str());
     FrameTexture made{texture, boundTextureHasAlpha(), refusal};

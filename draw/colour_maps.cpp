@@ -3,15 +3,52 @@
 #include "draw.h"
 
 #include "../texture/texture.h"
+#include "../texture/tga.h"
 
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The files a load has read, by the path they were read at: a map several materials name is read
+// from disk once, and each material still gets its texture, and its line when refused, as before.
+using ReadFiles = std::map<std::string, ImageFile>;
+
+const ImageFile& readOnce(ReadFiles& files, const char* path) {
+    auto found = files.find(path);
+    if (found != files.end()) return found->second;
+    return files.emplace(path, readImageFile(path)).first->second;
+}
+
+GLuint textureOf(const ColourMapSource& source, ReadFiles& files, Report& report) {
+    ImageRefusal refusal;
+    GLuint texture = source.bytes
+                         ? loadTexture(source.bytes, source.size, TEX_COLOUR_MAP, refusal)
+                         : loadTexture(readOnce(files, source.path), TEX_COLOUR_MAP, refusal);
+    if (refusal.message) addRefusal(report, refusal, source.path);
+    return texture;
+}
+
+// A map held inside the model file is decoded from its bytes there, whatever its name says.
 ColourMap loadColourMapTexture(const ColourMapSource& source, AnimatedMaps* animated,
-                               Report& report) {
-    const char* path = source.path;
-    if (animated && namesAnimatedTexture(path)) return loadAnimatedMap(path, *animated, report);
-    GLuint texture = loadTexture(path, 1, report);
+                               ReadFiles& files, Report& report) {
+    if (animated && !source.bytes && namesAnimatedTexture(source.path))
+        return loadAnimatedMap(source.path, *animated, report);
+    GLuint texture = textureOf(source, files, report);
     setTextureParams(GL_LINEAR, GL_LINEAR, GL_MODULATE);
     ColourMap map;
     map.glTexture = texture;
     map.hasAlpha = boundTextureHasAlpha();
     return map;
+}
+
+} // namespace
+
+// The files read live as long as the loader does: the one read of one model.
+ColourMapLoader colourMapTextures(AnimatedMaps* animated) {
+    auto files = std::make_shared<ReadFiles>();
+    return [animated, files](const ColourMapSource& source, Report& report) {
+        return loadColourMapTexture(source, animated, *files, report);
+    };
 }

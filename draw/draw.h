@@ -106,11 +106,10 @@ LoadStatus buildModelList(DrawnModel& drawn, const char* path, const ModelLoad& 
 void releaseDrawnModel(DrawnModel& drawn);
 
 // The colour-map loader of a model drawn in the GL: the map read and made a mipmapped texture,
-// filtered linearly and modulating the lit colour. Given the model's AnimatedMaps,
-// an .ini is read as an animated map (its number the list that shows it); without, it is read as
-// any image.
-ColourMap loadColourMapTexture(const ColourMapSource& source, AnimatedMaps* animated,
-                               Report& report);
+// filtered linearly and modulating the lit colour, each file read from disk once for the loader's
+// whole read. Given the model's AnimatedMaps, an .ini is read as an animated map (its number the
+// list that shows it); without, it is read as any image.
+ColourMapLoader colourMapTextures(AnimatedMaps* animated);
 ColourMap loadAnimatedMap(const char* path, AnimatedMaps& animated, Report& report);
 // Every animated map's list set to show what it shows `seconds` into its animation.
 void showMapsAt(const AnimatedMaps& animated, double seconds);

@@ -36,10 +36,7 @@ LoadStatus buildModelList(DrawnModel& drawn, const char* path, const ModelLoad& 
     drawn = DrawnModel{};
     Model model{};
     ReadOptions read = load.read;
-    if (load.colourMaps)
-        read.loadColourMap = [&drawn](const ColourMapSource& source, Report& report) {
-            return loadColourMapTexture(source, &drawn.animatedMaps, report);
-        };
+    if (load.colourMaps) read.loadColourMap = colourMapTextures(&drawn.animatedMaps);
     LoadStatus status = loadModelFile(path, read, model, report);
     if (status != LoadStatus::loaded) return status;
     keepTextures(model, drawn);

@@ -1,10 +1,12 @@
 // libFuzzer target: any bytes as a colour map (TGA, or one of stb_image's formats), through
 // readTga itself, with stb_image's own decoders compiled in with the sanitizers and coverage. The
-// bytes go into one in-memory file, opened by its /proc path like any colour map.
+// bytes go into one in-memory file, opened by its /proc path like any colour map; the same bytes
+// handed over in memory, as a map held inside a model file is, must decode to the same image.
 #include "../texture/tga.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -43,6 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             volatile unsigned char last = image.pixels[image.imageSize - 1];
             (void)last;
         }
+        TgaImage held{};
+        if (decodeImage(data, size, held, flags) != result || held.refusal != image.refusal ||
+            held.imageSize != image.imageSize ||
+            memcmp(held.pixels, image.pixels, size_t(image.imageSize)) != 0)
+            abort();
+        releaseImage(held);
         releaseImage(image);
     }
     return 0;

@@ -5,7 +5,6 @@
 #include "../texture/animated_texture.h"
 #include "../texture/tga.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <stb_image_write.h>
 
@@ -28,22 +27,18 @@ bool encodePng(const TgaImage& image, std::vector<unsigned char>& bytes) {
                                   image.pixels, image.width * channels) != 0;
 }
 
-// A JPEG goes in as it stands, a PNG with its pixels' chunks as they stand; the decoder has just
-// read the same file whole.
-bool takeFileBytes(const char* path, EmbeddedImage& embedded) {
-    size_t size = 0;
-    unsigned char* bytes = readImageBytes(path, size);
-    bool taken = false;
-    if (bytes && isJpegFile(bytes, size)) {
+// A JPEG goes in as it stands, a PNG with its pixels' chunks as they stand: the bytes the decoder
+// has just read.
+bool takeFileBytes(const unsigned char* bytes, size_t size, EmbeddedImage& embedded) {
+    ImageKind kind = imageKindOf(bytes, size);
+    if (kind == ImageKind::jpeg) {
         embedded.mimeType = kJpeg;
         embedded.bytes.assign(bytes, bytes + size);
-        taken = true;
-    } else if (bytes && isPngFile(bytes, size)) {
-        embedded.mimeType = kPng;
-        taken = keepPlainPngChunks(bytes, size, embedded.bytes);
+        return true;
     }
-    free(bytes);
-    return taken;
+    if (kind != ImageKind::png) return false;
+    embedded.mimeType = kPng;
+    return keepPlainPngChunks(bytes, size, embedded.bytes);
 }
 
 // The image counted from 1, so that 0 stays "none".
@@ -60,17 +55,11 @@ int findImage(const EmbeddedImages& images, const char* path) {
     return -1;
 }
 
-// The image at path among the images, once; null, or why it cannot be read (a message that lives
-// as long as the program).
-const char* embedImage(const char* path, EmbeddedImages& images, ColourMap& map) {
-    int found = findImage(images, path);
-    if (found >= 0) {
-        map = imageMap(unsigned(found + 1), images.images[size_t(found)].hasAlpha);
-        return nullptr;
-    }
-    map = ColourMap{};
-    TgaImage image{};
-    if (!readTga(path, image, 0)) {
+// The image just decoded from these bytes kept among the images, and released; null, or why it
+// cannot be (a message that lives as long as the program).
+const char* keepDecoded(const char* path, bool read, TgaImage& image, const unsigned char* bytes,
+                        size_t size, EmbeddedImages& images) {
+    if (!read) {
         const char* refusal = image.refusal ? image.refusal : kUnsupportedImageData;
         releaseImage(image);
         return refusal;
@@ -78,7 +67,7 @@ const char* embedImage(const char* path, EmbeddedImages& images, ColourMap& map)
     EmbeddedImage embedded;
     embedded.path = path;
     embedded.hasAlpha = image.format == PixelFormat::rgba;
-    bool kept = takeFileBytes(path, embedded);
+    bool kept = takeFileBytes(bytes, size, embedded);
     if (!kept) {
         embedded.mimeType = kPng;
         kept = encodePng(image, embedded.bytes);
@@ -88,8 +77,55 @@ const char* embedImage(const char* path, EmbeddedImages& images, ColourMap& map)
     // decoder's is.
     if (!kept) return kUnsupportedImageData;
     images.images.push_back(std::move(embedded));
-    map = imageMap(unsigned(images.images.size()), images.images.back().hasAlpha);
     return nullptr;
+}
+
+// A file is read once, and a refused one keeps its refusal for the next material that names it.
+const char* keepImageFile(const char* path, EmbeddedImages& images) {
+    auto refused = images.refusedFiles.find(path);
+    if (refused != images.refusedFiles.end()) return refused->second;
+    ImageFile file = readImageFile(path);
+    TgaImage image{};
+    bool read = decodeImage(file, image, TEX_COLOUR_MAP);
+    const char* refusal =
+        keepDecoded(path, read, image, file.bytes.data(), file.bytes.size(), images);
+    if (refusal) images.refusedFiles.emplace(path, refusal);
+    return refusal;
+}
+
+const char* keepHeldImage(const ColourMapSource& source, EmbeddedImages& images) {
+    TgaImage image{};
+    bool read = decodeImage(source.bytes, source.size, image, TEX_COLOUR_MAP);
+    return keepDecoded(source.path, read, image, source.bytes, source.size, images);
+}
+
+// The image among the images, once; null, or why it cannot be read.
+const char* embedImage(const ColourMapSource& source, EmbeddedImages& images, ColourMap& map) {
+    map = ColourMap{};
+    int found = findImage(images, source.path);
+    const char* refusal = nullptr;
+    if (found < 0) {
+        refusal = source.bytes ? keepHeldImage(source, images) : keepImageFile(source.path, images);
+        found = int(images.images.size()) - 1;
+    }
+    if (!refusal) map = imageMap(unsigned(found + 1), images.images[size_t(found)].hasAlpha);
+    return refusal;
+}
+
+// A frame's file already embedded or refused is not read again.
+SeenFrame seeFrame(const EmbeddedImages& images, const std::string& path) {
+    int found = findImage(images, path.c_str());
+    if (found >= 0) return SeenFrame{nullptr, images.images[size_t(found)].hasAlpha};
+    auto refused = images.refusedFiles.find(path);
+    if (refused != images.refusedFiles.end()) return SeenFrame{refused->second, false};
+    TgaImage image{};
+    SeenFrame seen{nullptr, false};
+    if (readTga(path.c_str(), image, TEX_COLOUR_MAP))
+        seen.hasAlpha = image.format == PixelFormat::rgba;
+    else
+        seen.refusal = image.refusal ? image.refusal : kUnsupportedImageData;
+    releaseImage(image);
+    return seen;
 }
 
 // A later frame of an animated map is read only for its alpha and its line, which is said once
@@ -97,13 +133,7 @@ const char* embedImage(const char* path, EmbeddedImages& images, ColourMap& map)
 const SeenFrame& seeLaterFrame(EmbeddedImages& images, const std::string& path, Report& report) {
     auto found = images.animatedFrames.find(path);
     if (found != images.animatedFrames.end()) return found->second;
-    TgaImage image{};
-    SeenFrame seen{nullptr, false};
-    if (readTga(path.c_str(), image, 0))
-        seen.hasAlpha = image.format == PixelFormat::rgba;
-    else
-        seen.refusal = image.refusal ? image.refusal : kUnsupportedImageData;
-    releaseImage(image);
+    SeenFrame seen = seeFrame(images, path);
     if (seen.refusal) addRefusal(report, seen.refusal, path.c_str());
     return images.animatedFrames.emplace(path, seen).first->second;
 }
@@ -113,7 +143,7 @@ const SeenFrame& seeLaterFrame(EmbeddedImages& images, const std::string& path, 
 const char* embedFirstFrame(EmbeddedImages& images, const std::string& path, ColourMap& map) {
     auto found = images.animatedFrames.find(path);
     if (found != images.animatedFrames.end() && found->second.refusal) return found->second.refusal;
-    const char* refusal = embedImage(path.c_str(), images, map);
+    const char* refusal = embedImage(ColourMapSource{path.c_str()}, images, map);
     images.animatedFrames.emplace(path, SeenFrame{refusal, map.hasAlpha});
     return refusal;
 }
@@ -144,12 +174,13 @@ ColourMap embedAnimatedMap(const char* path, EmbeddedImages& images, Report& rep
 
 } // namespace
 
-// A map named again by another material is the same image; a refused one is read again, and said
-// again, as the viewer says it for each material.
+// A map named again by another material is the same image; a refused one is said again, as the
+// viewer says it for each material. A map held inside the model file is embedded from its bytes
+// there, whatever its name says.
 ColourMap embedColourMap(const ColourMapSource& source, EmbeddedImages& images, Report& report) {
     const char* path = source.path;
-    if (namesAnimatedTexture(path)) return embedAnimatedMap(path, images, report);
+    if (!source.bytes && namesAnimatedTexture(path)) return embedAnimatedMap(path, images, report);
     ColourMap map;
-    if (const char* refusal = embedImage(path, images, map)) addRefusal(report, refusal, path);
+    if (const char* refusal = embedImage(source, images, map)) addRefusal(report, refusal, path);
     return map;
 }

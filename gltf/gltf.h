@@ -27,11 +27,13 @@ struct SeenFrame {
     bool hasAlpha;
 };
 
-// The colour maps a read met, each file once; the frames of its animated maps, each once for the
-// model as the viewer looks at them; and the shift of each animated map's first frame (its offset
-// and that frame's translate), numbered from 1 as the materials name them.
+// The colour maps a read met, each file once, and why each file refused was (read once too); the
+// frames of its animated maps, each once for the model as the viewer looks at them; and the shift
+// of each animated map's first frame (its offset and that frame's translate), numbered from 1 as
+// the materials name them.
 struct EmbeddedImages {
     std::vector<EmbeddedImage> images;
+    std::map<std::string, const char*> refusedFiles;
     std::map<std::string, SeenFrame> animatedFrames;
     std::vector<std::array<float, 2>> animatedShifts;
 };

@@ -1,33 +1,35 @@
-// A GIF's blocks up to its first image, read from the file itself. stb_image reports four channels
-// for every GIF, since it could tell only by decoding: a Graphic Control Extension before the
-// first image with its transparency flag set names a transparent colour. And the decoder trusts
-// the sizes it is given, so the first image's own size, and where its pixels start, are read here
-// for the checks that come before it.
+// A GIF's blocks up to its first image, read from the file's bytes. stb_image reports four
+// channels for every GIF, since it could tell only by decoding: a Graphic Control Extension before
+// the first image with its transparency flag set names a transparent colour. And the decoder
+// trusts the sizes it is given, so the first image's own size, and where its pixels start, are
+// read here for the checks that come before it.
 #include "image_steps.h"
+
+#include "../bytes/byte_cursor.h"
 
 namespace {
 
-// The file's bytes one at a time; past its end each read gives 0 and the cursor remembers it.
+// The bytes one at a time; past their end each read gives 0 and the walk remembers it. A skip
+// past the end is not yet a read past it, as for the decoder, which only finds the end by reading.
 struct GifBytes {
-    FILE* file;
+    ByteCursor cursor;
     bool ended = false;
     int get8() {
-        int c = getc(file);
-        if (c == EOF) ended = true;
-        return c == EOF ? 0 : c;
+        if (bytesLeft(cursor) == 0) ended = true;
+        return ::get8(cursor);
     }
     int get16() {
         int low = get8();
         return low | get8() << 8;
     }
-    void skip(long count) { fseek(file, count, SEEK_CUR); }
+    void skip(size_t count) { skipBytes(cursor, count); }
 };
 
 constexpr int kExtension = 0x21, kGraphicControl = 0xF9, kImage = 0x2C;
 
 // A colour table of 2^(bits + 1) entries follows when the flags' top bit is set.
 void skipColourTable(GifBytes& in, int flags) {
-    if (flags & 0x80) in.skip(3L << ((flags & 7) + 1));
+    if (flags & 0x80) in.skip(size_t(3) << ((flags & 7) + 1));
 }
 
 // The signature, the screen's size, its flags, background and aspect, and the global colour
@@ -42,7 +44,7 @@ void skipScreen(GifBytes& in) {
 // A sub-block chain ends with a block of size 0.
 void skipSubBlocks(GifBytes& in, int size) {
     while (size > 0 && !in.ended) {
-        in.skip(size);
+        in.skip(size_t(size));
         size = in.get8();
     }
 }
@@ -56,17 +58,14 @@ void readImage(GifBytes& in, GifFirstFrame& frame) {
     skipColourTable(in, in.get8());
     if (in.ended) return;
     frame.found = true;
-    long start = ftell(in.file);
-    fseek(in.file, 0, SEEK_END);
-    long end = ftell(in.file);
-    frame.rasterBytes = end > start ? end - start : 0;
+    frame.rasterBytes = int64_t(bytesLeft(in.cursor));
 }
 
 } // namespace
 
 // The last Graphic Control Extension before the first image decides, as it does for the decoder.
-GifFirstFrame readGifFirstFrame(FILE* file) {
-    GifBytes in{file};
+GifFirstFrame readGifFirstFrame(const unsigned char* bytes, size_t size) {
+    GifBytes in{cursorOver(bytes, size)};
     GifFirstFrame frame;
     skipScreen(in);
     int block = 0;
@@ -76,7 +75,7 @@ GifFirstFrame readGifFirstFrame(FILE* file) {
         if (label == kGraphicControl) {
             // The decoder skips a control block of another size and reads a block's tag after it.
             if (size != 4) {
-                in.skip(size);
+                in.skip(size_t(size));
                 continue;
             }
             frame.transparent = (in.get8() & 1) != 0;
@@ -86,6 +85,5 @@ GifFirstFrame readGifFirstFrame(FILE* file) {
         skipSubBlocks(in, size);
     }
     if (block == kImage && !in.ended) readImage(in, frame);
-    rewind(file);
     return frame;
 }

@@ -1,5 +1,5 @@
 // Opening a colour map: the name as a model made on Windows writes it, found in its folder
-// ignoring case, opened only when it is a regular file.
+// ignoring case, opened only when it is a regular file; and its bytes read whole, once.
 #include "image_steps.h"
 
 #include "../files/files.h"
@@ -51,4 +51,20 @@ FILE* openImageFile(const char* name) {
     FILE* file = fdopen(fd, "rb");
     if (!file) close(fd);
     return file;
+}
+
+// The file is read to the size its status gives; one that gives none is empty, as its refusal
+// says, and is not read at all.
+ImageFile readImageFile(const char* path) {
+    ImageFile image;
+    FILE* file = openImageFile(path);
+    if (!file) return image;
+    image.found = true;
+    struct stat status;
+    if (fstat(fileno(file), &status) == 0 && status.st_size > 0) {
+        image.bytes.resize(size_t(status.st_size));
+        image.bytes.resize(fread(image.bytes.data(), 1, image.bytes.size(), file));
+    }
+    fclose(file);
+    return image;
 }

@@ -1,44 +1,19 @@
 // Colour maps in PNG, JPEG, BMP or GIF, which real exporter files name more often than TGA,
-// decoded by stb_image into the same record as a TGA.
+// decoded by stb_image from their bytes into the same record as a TGA.
 #include "image_steps.h"
 
 #include <climits>
-#include <cstring>
 #include <stb/stb_image.h>
 #include <vector>
 
 namespace {
 
-constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-
-// The first bytes of the file, which is then left at its start again.
-size_t readSignature(FILE* file, unsigned char (&start)[8]) {
-    size_t got = fread(start, 1, sizeof start, file);
-    rewind(file);
-    return got;
-}
-
-bool hasJpegSignature(FILE* file) {
-    unsigned char start[8] = {};
-    return readSignature(file, start) >= 2 && start[0] == 0xFF && start[1] == 0xD8;
-}
-
-bool hasGifSignature(const unsigned char* start, size_t got) {
-    return got >= 6 && (memcmp(start, "GIF87a", 6) == 0 || memcmp(start, "GIF89a", 6) == 0);
-}
 
 // Greyscale is widened to RGB, and alpha kept where the file has it. stb_image reports four
 // channels for any GIF: one has alpha only when it names a transparent colour.
-int channelsWanted(FILE* file, int reported) {
-    unsigned char start[8] = {};
-    if (hasGifSignature(start, readSignature(file, start)))
-        return readGifFirstFrame(file).transparent ? 4 : 3;
+int channelsWanted(ImageKind kind, const ClaimedSize& claimed, int reported) {
+    if (kind == ImageKind::gif) return claimed.transparent ? 4 : 3;
     return (reported == 2 || reported == 4) ? 4 : 3;
-}
-
-bool hasPngSignature(FILE* file) {
-    unsigned char start[8] = {};
-    return readSignature(file, start) == 8 && memcmp(start, kPngSignature, 8) == 0;
 }
 
 // A BMP stored top-down gives a negative height, which the decoder turns the right way up as it
@@ -49,64 +24,71 @@ int sideOf(int height) {
 
 // What the decoder is handed: a PNG as its chunks are walked, any other file as it is.
 struct DecoderInput {
-    FILE* file = nullptr;
-    std::vector<unsigned char> bytes;
-    bool inMemory = false;
-    int info(int& width, int& height, int& channels) {
-        if (!inMemory) return stbi_info_from_file(file, &width, &height, &channels);
-        return stbi_info_from_memory(bytes.data(), int(bytes.size()), &width, &height, &channels);
+    const unsigned char* bytes = nullptr;
+    size_t size = 0;
+    std::vector<unsigned char> walked;
+    int info(int& width, int& height, int& channels) const {
+        return stbi_info_from_memory(bytes, int(size), &width, &height, &channels);
     }
-    unsigned char* load(int& width, int& height, int& channels, int wanted) {
-        if (!inMemory) return stbi_load_from_file(file, &width, &height, &channels, wanted);
-        return stbi_load_from_memory(bytes.data(), int(bytes.size()), &width, &height, &channels,
-                                     wanted);
+    unsigned char* load(int& width, int& height, int& channels, int wanted) const {
+        return stbi_load_from_memory(bytes, int(size), &width, &height, &channels, wanted);
     }
 };
 
 // The size the file claims is held to the budget before the decoder reads anything; the
 // decoder's own reading of the header must then agree with it, or the file is not what it seems.
-const char* checkClaimedSize(FILE* file, TgaImage& image, ClaimedSize& size) {
-    if (!readClaimedSize(file, size)) return kUnsupportedImageData;
-    if (const char* refusal = checkPixelBudget(size.width, size.height, image)) return refusal;
-    return size.coverable ? nullptr : kUnsupportedImageData;
+const char* checkClaimedSize(const unsigned char* bytes, size_t size, ImageKind kind,
+                             const JpegWalk& jpeg, TgaImage& image, ClaimedSize& claimed) {
+    if (!readClaimedSize(bytes, size, kind, jpeg, claimed)) return kUnsupportedImageData;
+    if (const char* refusal = checkPixelBudget(claimed.width, claimed.height, image))
+        return refusal;
+    return claimed.coverable ? nullptr : kUnsupportedImageData;
 }
 
-const char* prepareInput(DecoderInput& input) {
-    if (hasJpegSignature(input.file) && !jpegTablesSound(input.file)) return kUnsupportedImageData;
-    if (hasPngSignature(input.file)) {
-        if (!walkPngChunks(input.file, input.bytes) || input.bytes.size() > INT_MAX)
-            return kUnsupportedImageData;
-        input.inMemory = true;
+// The decoder copies an image-data chunk into a buffer it makes only once there is data, so a
+// first IDAT of length 0 has it copy into a null pointer, which is undefined behaviour. Such a
+// chunk is legal and carries nothing: it is left out of the bytes the decoder is given, which
+// end as the file does after the start of its end chunk, since the decoder reads nothing there.
+bool walkPngForDecoder(const unsigned char* bytes, size_t size, std::vector<unsigned char>& out) {
+    PngChunks walk;
+    if (!walkPngChunks(bytes, size, walk)) return false;
+    constexpr size_t kSignature = 8, kChunkOverhead = 12;
+    out.assign(bytes, bytes + kSignature);
+    for (const PngChunk& chunk : walk.chunks)
+        if (chunk.length > 0 || !pngChunkIs(bytes, chunk, "IDAT"))
+            out.insert(out.end(), bytes + chunk.at,
+                       bytes + chunk.at + kChunkOverhead + chunk.length);
+    out.insert(out.end(), bytes + walk.end.at, bytes + size);
+    return true;
+}
+
+const char* prepareInput(ImageKind kind, const JpegWalk& jpeg, DecoderInput& input) {
+    if (kind == ImageKind::jpeg && !jpeg.tablesSound) return kUnsupportedImageData;
+    if (kind == ImageKind::png) {
+        if (!walkPngForDecoder(input.bytes, input.size, input.walked)) return kUnsupportedImageData;
+        input.bytes = input.walked.data();
+        input.size = input.walked.size();
     }
-    return nullptr;
+    return input.size > INT_MAX ? kUnsupportedImageData : nullptr;
 }
 
 } // namespace
 
-// A PNG signature, a JPEG start-of-image marker, "BM" or a GIF signature: no TGA begins so, since
-// its second byte, the colour-map type, is 0 or 1.
-bool isDecodedByStb(FILE* file) {
-    unsigned char start[8] = {};
-    size_t got = readSignature(file, start);
-    if (got == 8 && memcmp(start, kPngSignature, 8) == 0) return true;
-    if (got >= 2 && start[0] == 0xFF && start[1] == 0xD8) return true;
-    if (got >= 2 && start[0] == 'B' && start[1] == 'M') return true;
-    return hasGifSignature(start, got);
-}
-
 // 8 bits per channel, RGB or RGBA, rows as the decoder gives them, top row first, which is what
 // the exporter's texture coordinates expect; of a GIF, the first frame. The decoder allocates
 // with malloc, so releaseImage frees its pixels like any others.
-const char* decodeWithStb(FILE* file, TgaImage& image) {
-    ClaimedSize size;
-    if (const char* refusal = checkClaimedSize(file, image, size)) return refusal;
-    DecoderInput input;
-    input.file = file;
-    if (const char* refusal = prepareInput(input)) return refusal;
+const char* decodeWithStb(const unsigned char* bytes, size_t size, ImageKind kind,
+                          TgaImage& image) {
+    JpegWalk jpeg = kind == ImageKind::jpeg ? walkJpegSegments(bytes, size) : JpegWalk{};
+    ClaimedSize claimed;
+    if (const char* refusal = checkClaimedSize(bytes, size, kind, jpeg, image, claimed))
+        return refusal;
+    DecoderInput input{bytes, size, {}};
+    if (const char* refusal = prepareInput(kind, jpeg, input)) return refusal;
     int width = 0, height = 0, channels = 0;
     if (!input.info(width, height, channels)) return kUnsupportedImageData;
-    if (width != size.width || sideOf(height) != size.height) return kUnsupportedImageData;
-    int wanted = channelsWanted(file, channels);
+    if (width != claimed.width || sideOf(height) != claimed.height) return kUnsupportedImageData;
+    int wanted = channelsWanted(kind, claimed, channels);
     unsigned char* pixels = input.load(width, height, channels, wanted);
     if (!pixels) return kUnsupportedImageData;
     image.imageType = 2;

@@ -89,6 +89,24 @@ GLenum compressedFormat(GLenum format) {
     }
 }
 
+// The texture is made before the image is decoded, as the GL's state has always been set in that
+// order; a refused image's checkerboard is uploaded in its place.
+template <typename Decode>
+GLuint uploadDecoded(unsigned flags, ImageRefusal& refusal, Decode decode) {
+    queryCompressionSupport();
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    TgaImage image{};
+    if (decode(image))
+        uploadTexture(image, flags);
+    else
+        uploadCheckerImage(image);
+    refusal = refusalOf(image);
+    releaseImage(image);
+    return name;
+}
+
 } // namespace
 
 void queryCompressionSupport() {
@@ -107,18 +125,17 @@ GLuint loadTexture(const char* path, unsigned flags, Report& report) {
 }
 
 GLuint loadTexture(const char* path, unsigned flags, ImageRefusal& refusal) {
-    queryCompressionSupport();
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    TgaImage image{};
-    if (readTga(path, image, flags))
-        uploadTexture(image, flags);
-    else
-        uploadCheckerImage(image);
-    refusal = refusalOf(image);
-    releaseImage(image);
-    return name;
+    return loadTexture(readImageFile(path), flags, refusal);
+}
+
+GLuint loadTexture(const ImageFile& file, unsigned flags, ImageRefusal& refusal) {
+    return uploadDecoded(flags, refusal,
+                         [&](TgaImage& image) { return decodeImage(file, image, flags); });
+}
+
+GLuint loadTexture(const unsigned char* bytes, size_t size, unsigned flags, ImageRefusal& refusal) {
+    return uploadDecoded(flags, refusal,
+                         [&](TgaImage& image) { return decodeImage(bytes, size, image, flags); });
 }
 
 GLuint makeCheckerTexture() {

@@ -4,6 +4,7 @@
 #include "../report/report.h"
 
 #include <GL/gl.h>
+#include <cstddef>
 
 // Cleared when the GL lacks the compressed-texture entry points; never set again. Process-wide,
 // as it tells what the GL library the process runs on offers, whichever context is current: the
@@ -17,6 +18,10 @@ GLuint loadTexture(const char* path, unsigned flags, Report& report);
 // The same, the refusal (no message for a file read) left to the caller to say or not.
 struct ImageRefusal;
 GLuint loadTexture(const char* path, unsigned flags, ImageRefusal& refusal);
+// The same from a file already read, and from bytes in memory (a map held inside a model file).
+struct ImageFile;
+GLuint loadTexture(const ImageFile& file, unsigned flags, ImageRefusal& refusal);
+GLuint loadTexture(const unsigned char* bytes, size_t size, unsigned flags, ImageRefusal& refusal);
 // A new texture of the checkerboard alone, bound.
 GLuint makeCheckerTexture();
 struct TgaImage;

@@ -5,9 +5,11 @@
 
 #include "image_steps.h"
 
+#include "../bytes/byte_cursor.h"
+
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <sys/stat.h>
 #include <utility>
 
 namespace {
@@ -22,17 +24,18 @@ constexpr char kOutOfMemory[] = "Out of memory";
 constexpr char kEmptyFile[] = "Empty image file";
 
 // A field the file does not supply keeps the value the record held.
-void readField(FILE* file, uint8_t& field) {
-    int c = getc(file);
-    if (c != EOF) field = uint8_t(c);
+void readField(ByteCursor& file, uint8_t& field) {
+    if (bytesLeft(file) >= 1) field = get8(file);
 }
 
-void readField(FILE* file, uint16_t& field) {
-    unsigned char bytes[2];
-    if (fread(bytes, 1, 2, file) == 2) field = uint16_t(bytes[0] | bytes[1] << 8);
+void readField(ByteCursor& file, uint16_t& field) {
+    if (bytesLeft(file) >= 2)
+        field = get16le(file);
+    else
+        skipBytes(file, 2);
 }
 
-void readField(FILE* file, int16_t& field) {
+void readField(ByteCursor& file, int16_t& field) {
     uint16_t stored = uint16_t(field);
     readField(file, stored);
     field = int16_t(stored);
@@ -78,12 +81,18 @@ const char* checkImageSize(const TgaImage& image) {
 }
 
 // The pixels follow the ID field and, when there is one, the colour map.
-void skipToPixelData(const TgaImage& image, FILE* file) {
-    long colourMapBytes = 0;
+void skipToPixelData(const TgaImage& image, ByteCursor& file) {
+    size_t colourMapBytes = 0;
     if (image.colourMapType == 1)
-        colourMapBytes = long(image.colourMapLength) * ((image.colourMapDepth + 7) / 8);
-    long skip = image.idLength + colourMapBytes;
-    if (skip > 0) fseek(file, skip, SEEK_CUR);
+        colourMapBytes = size_t(image.colourMapLength) * ((image.colourMapDepth + 7) / 8);
+    skipBytes(file, image.idLength + colourMapBytes);
+}
+
+// Up to `count` bytes into `out`, as many as the file still holds; how many.
+size_t readBytes(ByteCursor& file, unsigned char* out, size_t count) {
+    size_t got = std::min(count, bytesLeft(file));
+    if (got > 0) memcpy(out, takeBytes(file, got), got);
+    return got;
 }
 
 // The file stores blue, green, red (and alpha); the GL wants red first.
@@ -94,8 +103,8 @@ void swapRedAndBlue(unsigned char* bytes, size_t size, int bytesPerPixel) {
 
 // Only the pixels the file supplied need their channels swapped: the rest are zero either way,
 // and a short file claiming a huge image then costs no pass over memory it never filled.
-void readUncompressed(TgaImage& image, FILE* file) {
-    size_t got = fread(image.pixels, 1, size_t(image.imageSize), file);
+void readUncompressed(TgaImage& image, ByteCursor& file) {
+    size_t got = readBytes(file, image.pixels, size_t(image.imageSize));
     int bytesPerPixel = image.bytesPerPixel;
     if (bytesPerPixel == 3 || bytesPerPixel == 4) {
         size_t touched = (got + bytesPerPixel - 1) / bytesPerPixel * bytesPerPixel;
@@ -105,10 +114,10 @@ void readUncompressed(TgaImage& image, FILE* file) {
 
 // A raw packet's pixels go straight into place; a pixel cut short by the end of the file was not
 // supplied and stays zero.
-bool readRawPacket(int32_t& outOffset, int32_t count, TgaImage& image, FILE* file) {
+bool readRawPacket(int32_t& outOffset, int32_t count, TgaImage& image, ByteCursor& file) {
     unsigned char* out = image.pixels + outOffset;
     size_t wanted = size_t(count) * image.bytesPerPixel;
-    size_t got = fread(out, 1, wanted, file);
+    size_t got = readBytes(file, out, wanted);
     size_t whole = got - got % image.bytesPerPixel;
     memset(out + whole, 0, got - whole);
     swapRedAndBlue(out, whole, image.bytesPerPixel);
@@ -116,13 +125,7 @@ bool readRawPacket(int32_t& outOffset, int32_t count, TgaImage& image, FILE* fil
     return got == wanted;
 }
 
-// A file of no bytes is no image of any kind, however its header would read as zeros.
-bool isEmptyFile(FILE* file) {
-    struct stat status;
-    return fstat(fileno(file), &status) == 0 && status.st_size == 0;
-}
-
-const char* readTgaImage(FILE* file, TgaImage& image, unsigned flags) {
+const char* readTgaImage(ByteCursor file, TgaImage& image, unsigned flags) {
     readTgaHeader(file, image);
     const char* refusal = chooseFormat(image, flags);
     if (!refusal) refusal = checkImageSize(image);
@@ -143,26 +146,36 @@ bool colourMapFound(const char* path, Report& report) {
     return true;
 }
 
-// The dispatcher: a file in one of stb_image's formats goes to it, any other is read as a TGA.
 int readTga(const char* path, TgaImage& image, unsigned flags) {
+    return decodeImage(readImageFile(path), image, flags);
+}
+
+int decodeImage(const ImageFile& file, TgaImage& image, unsigned flags) {
+    if (!file.found) {
+        image.claimedWidth = image.claimedHeight = 0;
+        reportTgaError(kFileNotFound, image);
+        return 0;
+    }
+    return decodeImage(file.bytes.data(), file.bytes.size(), image, flags);
+}
+
+// The dispatcher: a file in one of stb_image's formats goes to it, any other is read as a TGA. A
+// file of no bytes is no image of any kind, however its header would read as zeros.
+int decodeImage(const unsigned char* bytes, size_t size, TgaImage& image, unsigned flags) {
     image.claimedWidth = image.claimedHeight = 0;
-    FILE* file = openImageFile(path);
-    if (!file) {
-        reportTgaError(kFileNotFound, path, nullptr, image);
-        return 0;
-    }
-    const char* refusal = isEmptyFile(file)      ? kEmptyFile
-                          : isDecodedByStb(file) ? decodeWithStb(file, image)
-                                                 : readTgaImage(file, image, flags);
+    ImageKind kind = imageKindOf(bytes, size);
+    const char* refusal = size == 0 ? kEmptyFile
+                          : kind != ImageKind::tga
+                              ? decodeWithStb(bytes, size, kind, image)
+                              : readTgaImage(cursorOver(bytes, size), image, flags);
     if (refusal) {
-        reportTgaError(refusal, path, file, image);
+        reportTgaError(refusal, image);
         return 0;
     }
-    fclose(file);
     return 1;
 }
 
-void readTgaHeader(FILE* file, TgaImage& image) {
+void readTgaHeader(ByteCursor& file, TgaImage& image) {
     readField(file, image.idLength);
     readField(file, image.colourMapType);
     readField(file, image.imageType);
@@ -181,7 +194,7 @@ void readTgaHeader(FILE* file, TgaImage& image) {
 }
 
 // Uncompressed bytes the file does not supply stay zero.
-bool readTgaPixels(TgaImage& image, FILE* file) {
+bool readTgaPixels(TgaImage& image, ByteCursor& file) {
     skipToPixelData(image, file);
     image.pixels = allocZeroed(image);
     if (!image.pixels) return false;
@@ -202,24 +215,24 @@ bool readTgaPixels(TgaImage& image, FILE* file) {
 }
 
 // Decoding stops at the end of the file; pixels not supplied stay zero.
-void decodeTgaRle(TgaImage& image, FILE* file) {
+void decodeTgaRle(TgaImage& image, ByteCursor& file) {
     int32_t outOffset = 0;
     while (outOffset < image.imageSize && decodeTgaPacket(outOffset, image, file)) {
     }
 }
 
 // A packet that would pass the end of the image is cut there.
-bool decodeTgaPacket(int32_t& outOffset, TgaImage& image, FILE* file) {
+bool decodeTgaPacket(int32_t& outOffset, TgaImage& image, ByteCursor& file) {
     int bytesPerPixel = image.bytesPerPixel;
     if (bytesPerPixel != 3 && bytesPerPixel != 4) return false;
-    int header = getc(file);
-    if (header == EOF) return false;
+    if (bytesLeft(file) == 0) return false;
+    int header = get8(file);
     int32_t count = (header & 0x7F) + 1;
     int32_t room = (image.imageSize - outOffset) / bytesPerPixel;
     if (count > room) count = room;
     if (!(header & 0x80)) return readRawPacket(outOffset, count, image, file);
     unsigned char pixel[4] = {};
-    if (fread(pixel, 1, size_t(bytesPerPixel), file) != size_t(bytesPerPixel)) return false;
+    if (readBytes(file, pixel, size_t(bytesPerPixel)) != size_t(bytesPerPixel)) return false;
     for (int32_t i = 0; i < count; ++i)
         storeTgaPixel(image, pixel, outOffset);
     return true;
@@ -255,10 +268,9 @@ void addRefusal(Report& report, const ImageRefusal& refusal, const char* path) {
 }
 
 // The path is the caller's to say beside the message, once it has the image back.
-void reportTgaError(const char* message, const char*, FILE* file, TgaImage& image) {
+void reportTgaError(const char* message, TgaImage& image) {
     image.refusal = message;
     releaseImage(image);
-    if (file) fclose(file);
     makeCheckerImage(image);
 }
 

@@ -4,10 +4,15 @@
 #pragma once
 
 #include "../report/report.h"
+#include "image_intake.h"
 
 #include <cstdint>
-#include <cstdio>
 
+struct ByteCursor;
+
+// A colour map as the product makes it: full colour, mipmapped, as the GL keeps it; none of the
+// flags below.
+constexpr unsigned TEX_COLOUR_MAP = 0;
 constexpr unsigned TEX_ALPHA = 0x100;
 constexpr unsigned TEX_LUMINANCE = 0x1000;
 constexpr unsigned TEX_NO_MIPMAPS = 0x10000;
@@ -48,7 +53,11 @@ struct TgaImage : TgaDescription {
     int64_t claimedHeight;
 };
 
+// The colour map at path read once and decoded; 1 when read, 0 when refused.
 int readTga(const char* path, TgaImage& image, unsigned flags);
+// The same from a file already read, and from bytes in memory (a map held inside a model file).
+int decodeImage(const ImageFile& file, TgaImage& image, unsigned flags);
+int decodeImage(const unsigned char* bytes, size_t size, TgaImage& image, unsigned flags);
 // Whether the colour map would be found, as readTga looks for it, without reading it; when it
 // would not, the report says so as loadTexture's does.
 bool colourMapFound(const char* path, Report& report);
@@ -66,18 +75,12 @@ struct ImageRefusal {
 ImageRefusal refusalOf(const TgaImage& image);
 // The refusal's line: "MESSAGE - PATH", and " (W x H)" after it for a size refused.
 void addRefusal(Report& report, const ImageRefusal& refusal, const char* path);
-void readTgaHeader(FILE* file, TgaImage& image);
-bool readTgaPixels(TgaImage& image, FILE* file);
-void decodeTgaRle(TgaImage& image, FILE* file);
-bool decodeTgaPacket(int32_t& outOffset, TgaImage& image, FILE* file);
+void readTgaHeader(ByteCursor& file, TgaImage& image);
+bool readTgaPixels(TgaImage& image, ByteCursor& file);
+void decodeTgaRle(TgaImage& image, ByteCursor& file);
+bool decodeTgaPacket(int32_t& outOffset, TgaImage& image, ByteCursor& file);
 void storeTgaPixel(TgaImage& image, const unsigned char* pixel, int32_t& outOffset);
 void releaseImage(TgaImage& image);
-void reportTgaError(const char* message, const char* path, FILE* file, TgaImage& image);
+void reportTgaError(const char* message, TgaImage& image);
 void makeCheckerImage(TgaImage& image);
 unsigned char* allocZeroed(TgaDescription description);
-// The colour map's file as it stands, found and opened as readTga finds it, in memory of its own
-// (released with free) of `size` bytes; null when it cannot be opened or read whole.
-unsigned char* readImageBytes(const char* path, size_t& size);
-// Whether the bytes begin as a PNG or a JPEG file does.
-bool isPngFile(const unsigned char* bytes, size_t size);
-bool isJpegFile(const unsigned char* bytes, size_t size);

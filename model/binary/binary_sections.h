@@ -3,8 +3,8 @@
 // end's line are the leaf every section shares; no section calls the reader back.
 #pragma once
 
+#include "../../bytes/byte_cursor.h"
 #include "../reading.h"
-#include "byte_cursor.h"
 
 #include <vector>
 

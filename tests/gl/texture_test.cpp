@@ -1,4 +1,5 @@
 // Texture creation under a real GL context: internal formats, mipmaps, the upload and the fallback.
+#include "../../draw/draw.h"
 #include "../../texture/texture.h"
 #include "../../texture/tga.h"
 #include "../../tools/writers/file_bytes.h"
@@ -309,4 +310,52 @@ TEST(Texture, AMapOverThePixelBudgetIsTheCheckerboardAndOneOf4096DrawsWhole) {
     EXPECT_EQ(levelParameter(name, 0, GL_TEXTURE_WIDTH), 4096);
     EXPECT_EQ(levelParameter(name, 12, GL_TEXTURE_WIDTH), 1) << "mipmapped down to one pixel";
     EXPECT_EQ(levelParameter(name, 0, GL_TEXTURE_INTERNAL_FORMAT), GL_RGB);
+}
+
+namespace {
+
+// The texture's first level as RGBA, whatever its internal format.
+std::string textureRgba(GLuint texture) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    std::string pixels(size_t(4 * levelParameter(texture, 0, GL_TEXTURE_WIDTH) *
+                              levelParameter(texture, 0, GL_TEXTURE_HEIGHT)),
+                       '\0');
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, &pixels[0]);
+    return pixels;
+}
+
+} // namespace
+
+// The drawing's colour-map loader takes a map held inside a model file as its bytes: the texture
+// holds what the file's own does, with the same alpha and the same line when refused.
+TEST(Texture, AMapGivenAsBytesMakesTheTextureItsFileMakes) {
+    std::string palette = bytesOf({0, 0, 0, 255, 255, 255, 200, 0, 0, 0, 0, 200});
+    const struct {
+        const char* name;
+        const char* file;
+        std::string bytes;
+    } cases[] = {
+        {"TGA", "map.tga", makeTga(2, 32, kWidth, kHeight, picture(4))},
+        {"GIF with a transparent colour", "map.gif",
+         makeGif(2, 2, palette, bytesOf({0, 1, 2, 3}), 1)},
+        {"refused", "map.tga", makeTga(1, 8, 2, 2, "")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        std::string path = dir.write(c.file, c.bytes);
+        ColourMapLoader load = colourMapTextures(nullptr);
+        Report fileReport, bytesReport;
+        ColourMap ofFile = load(ColourMapSource{path.c_str()}, fileReport);
+        ColourMap ofBytes = load(
+            ColourMapSource{path.c_str(), reinterpret_cast<const unsigned char*>(c.bytes.data()),
+                            c.bytes.size()},
+            bytesReport);
+        EXPECT_NE(ofBytes.glTexture, ofFile.glTexture) << "each material its own texture";
+        EXPECT_EQ(ofBytes.hasAlpha, ofFile.hasAlpha);
+        EXPECT_EQ(textureRgba(ofBytes.glTexture), textureRgba(ofFile.glTexture));
+        EXPECT_EQ(reportText(bytesReport), reportText(fileReport));
+        glDeleteTextures(1, &ofFile.glTexture);
+        glDeleteTextures(1, &ofBytes.glTexture);
+    }
 }

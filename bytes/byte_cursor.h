@@ -1,6 +1,7 @@
-// A cursor over a file's bytes in memory, read little-endian and packed, as the modeller's binary
-// files store them. It never steps past the end: a read that would gives zeros and leaves the
-// cursor at the end, marked as overrun, which the reader asks once a record is read.
+// A cursor over a file's bytes in memory, packed: little-endian as the modeller's binary files
+// store them, big-endian as PNG and JPEG do. It never steps past the end: a read that would gives
+// zeros and leaves the cursor at the end, marked as overrun, which the reader asks once a record
+// is read.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +13,11 @@ struct ByteCursor {
     const unsigned char* end;
     bool overrun;
 };
+
+// A cursor over `size` bytes from `bytes`.
+inline ByteCursor cursorOver(const unsigned char* bytes, size_t size) {
+    return ByteCursor{bytes, bytes + size, false};
+}
 
 inline size_t bytesLeft(const ByteCursor& cursor) {
     return size_t(cursor.end - cursor.at);
@@ -39,6 +45,14 @@ inline void skipBytes(ByteCursor& cursor, size_t count) {
     takeBytes(cursor, count);
 }
 
+// A fresh cursor `offset` bytes on from where `whole` stands; past the end it stands there,
+// overrun, and reads zeros.
+inline ByteCursor cursorAt(const ByteCursor& whole, size_t offset) {
+    ByteCursor cursor{whole.at, whole.end, false};
+    skipBytes(cursor, offset);
+    return cursor;
+}
+
 inline uint8_t get8(ByteCursor& cursor) {
     const unsigned char* b = takeBytes(cursor, 1);
     return b ? b[0] : 0;
@@ -52,6 +66,17 @@ inline uint16_t get16le(ByteCursor& cursor) {
 inline uint32_t get32le(ByteCursor& cursor) {
     const unsigned char* b = takeBytes(cursor, 4);
     return b ? uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24
+             : 0;
+}
+
+inline uint16_t get16be(ByteCursor& cursor) {
+    const unsigned char* b = takeBytes(cursor, 2);
+    return b ? uint16_t(b[0] << 8 | b[1]) : 0;
+}
+
+inline uint32_t get32be(ByteCursor& cursor) {
+    const unsigned char* b = takeBytes(cursor, 4);
+    return b ? uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | uint32_t(b[3])
              : 0;
 }
 

@@ -1,12 +1,16 @@
-// Whether a JPEG's Huffman and quantization tables are sound. The stb_image that Debian ships
-// trusts them: it builds whatever count of codes a table claims (at most 256 fit, and it writes
-// past its arrays), it decodes a scan with a Huffman table no segment defined (memory it never
-// set, read past its end), and it dequantizes with a quantization table no segment defined
-// (memory it never set, whose products overflow). Such a file is refused before it reaches the
-// decoder. The segments are walked as the decoder walks
-// them: a table's counts decide how far it reaches, whatever its segment's length says, and tables
-// may stand between the scans of a progressive file.
+// A JPEG's segments walked once, for the size its frame gives and for the soundness of its tables.
+//
+// The size is the first frame's of the decoder's three kinds (baseline, extended, progressive)
+// before the first scan. The tables: the stb_image that Debian ships trusts them. It builds
+// whatever count of codes a table claims (at most 256 fit, and it writes past its arrays), it
+// decodes a scan with a Huffman table no segment defined (memory it never set, read past its end),
+// and it dequantizes with a quantization table no segment defined (memory it never set, whose
+// products overflow). Such a file is refused before it reaches the decoder. The segments are
+// walked as the decoder walks them: a table's counts decide how far it reaches, whatever its
+// segment's length says, and tables may stand between the scans of a progressive file.
 #include "image_steps.h"
+
+#include "../bytes/byte_cursor.h"
 
 #include <vector>
 
@@ -14,7 +18,7 @@ namespace {
 
 constexpr unsigned char kMarker = 0xFF, kHuffmanTables = 0xC4, kStartOfScan = 0xDA,
                         kBaselineFrame = 0xC0, kExtendedFrame = 0xC1, kProgressiveFrame = 0xC2,
-                        kQuantizationTables = 0xDB, kEndOfImage = 0xD9;
+                        kQuantizationTables = 0xDB, kEndOfImage = 0xD9, kTemporary = 0x01;
 constexpr int kMaxCodes = 256, kCodeLengths = 16, kClasses = 2, kSlots = 4, kQuantValues = 64;
 
 // A frame's component: its id, which a scan names it by, and its quantization table.
@@ -24,7 +28,10 @@ struct FrameComponent {
 };
 
 struct Walk {
-    std::vector<unsigned char> bytes;
+    ByteCursor bytes{};
+    size_t size = 0;
+    JpegWalk found;
+    bool sizeDecided = false;
     bool progressive = false;
     bool defined[kClasses][kSlots] = {};
     bool quantized[kSlots] = {};
@@ -33,13 +40,19 @@ struct Walk {
 
 // Past the end of the file the decoder reads zeros.
 unsigned char byteAt(const Walk& walk, size_t at) {
-    return at < walk.bytes.size() ? walk.bytes[at] : 0;
+    ByteCursor cursor = cursorAt(walk.bytes, at);
+    return get8(cursor);
+}
+
+uint16_t big16At(const Walk& walk, size_t at) {
+    ByteCursor cursor = cursorAt(walk.bytes, at);
+    return get16be(cursor);
 }
 
 // The tables of one segment from `at`, `length` bytes of them as its header says. A class or slot
 // out of range ends the decoding there, so it defines nothing.
 bool defineTables(Walk& walk, size_t at, long length) {
-    while (length > 0 && at < walk.bytes.size()) {
+    while (length > 0 && at < walk.size) {
         int tableClass = byteAt(walk, at) >> 4, slot = byteAt(walk, at) & 15;
         if (tableClass >= kClasses || slot >= kSlots) return true;
         int codes = 0;
@@ -56,7 +69,7 @@ bool defineTables(Walk& walk, size_t at, long length) {
 // The quantization tables of one segment, 64 values each of one byte or two. A precision or slot
 // out of range ends the decoding there, so it defines nothing.
 void defineQuantization(Walk& walk, size_t at, long length) {
-    while (length > 0 && at < walk.bytes.size()) {
+    while (length > 0 && at < walk.size) {
         int precision = byteAt(walk, at) >> 4, slot = byteAt(walk, at) & 15;
         if (precision > 1 || slot >= kSlots) return;
         walk.quantized[slot] = true;
@@ -110,16 +123,34 @@ bool scanTablesDefined(const Walk& walk, size_t at) {
     return true;
 }
 
-// Markers that stand alone: a stuffed zero in entropy-coded data, the restarts, TEM and SOI.
+// Markers that stand alone: a stuffed zero in entropy-coded data, the restarts and SOI. The
+// decoder steps over none of them before its frame, so a file that holds one there is refused
+// whatever the walk finds.
 bool standsAlone(unsigned char marker) {
-    return marker == 0x00 || marker == 0x01 || marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7);
+    return marker == 0x00 || marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7);
+}
+
+bool isFrame(unsigned char marker) {
+    return marker == kBaselineFrame || marker == kExtendedFrame || marker == kProgressiveFrame;
+}
+
+// The size is read from the first frame before any scan, when its sides are in the file; a file
+// whose frame is cut there, or that has no frame before its first scan, does not say.
+void takeSize(Walk& walk, unsigned char marker, size_t at) {
+    if (walk.found.sized || walk.sizeDecided) return;
+    if (marker == kStartOfScan) walk.sizeDecided = true;
+    if (!isFrame(marker)) return;
+    walk.sizeDecided = true;
+    if (at + 9 > walk.size) return;
+    walk.found.sized = true;
+    walk.found.height = big16At(walk, at + 5);
+    walk.found.width = big16At(walk, at + 7);
 }
 
 // One marker segment at `at`; false when it makes the file unsound.
 bool segmentSound(Walk& walk, unsigned char marker, size_t at, long length) {
     if (marker == kProgressiveFrame) walk.progressive = true;
-    if (marker == kBaselineFrame || marker == kExtendedFrame || marker == kProgressiveFrame)
-        takeFrame(walk, at + 4);
+    if (isFrame(marker)) takeFrame(walk, at + 4);
     if (marker == kQuantizationTables) defineQuantization(walk, at + 4, length - 2);
     if (marker == kHuffmanTables) return defineTables(walk, at + 4, length - 2);
     if (marker == kStartOfScan) return scanTablesDefined(walk, at + 4);
@@ -128,21 +159,32 @@ bool segmentSound(Walk& walk, unsigned char marker, size_t at, long length) {
 
 } // namespace
 
-bool jpegTablesSound(FILE* file) {
+// A lone TEM is no marker the decoder knows, wherever it stands: it refuses the file there, and so
+// does the walk, before any size is taken from a frame after it. Tables found unsound end the walk
+// once the size is known, which a file too large is still refused for first.
+JpegWalk walkJpegSegments(const unsigned char* bytes, size_t size) {
     Walk walk;
-    walk.bytes = openFileBytes(file);
-    const std::vector<unsigned char>& bytes = walk.bytes;
+    walk.bytes = cursorOver(bytes, size);
+    walk.size = size;
     size_t at = 2;
-    while (at + 1 < bytes.size()) {
+    while (at + 1 < size) {
         unsigned char marker = bytes[at + 1];
         if (bytes[at] != kMarker || marker == kMarker || standsAlone(marker)) {
             at += bytes[at] == kMarker && marker != kMarker ? 2 : 1;
             continue;
         }
+        if (marker == kTemporary) {
+            walk.found.tablesSound = false;
+            return walk.found;
+        }
         if (marker == kEndOfImage) break;
-        long length = byteAt(walk, at + 2) << 8 | byteAt(walk, at + 3);
-        if (!segmentSound(walk, marker, at, length)) return false;
+        takeSize(walk, marker, at);
+        long length = big16At(walk, at + 2);
+        if (walk.found.tablesSound && !segmentSound(walk, marker, at, length))
+            walk.found.tablesSound = false;
+        if (!walk.found.tablesSound && walk.sizeDecided) return walk.found;
         at += 2 + size_t(length);
     }
-    return !walk.progressive || frameQuantized(walk);
+    if (walk.found.tablesSound) walk.found.tablesSound = !walk.progressive || frameQuantized(walk);
+    return walk.found;
 }
