@@ -3,6 +3,8 @@
 
 #include "../report/report.h"
 
+#include <cstddef>
+
 struct Vector3 {
     float x, y, z;
 };
@@ -71,6 +73,10 @@ struct Material {
     float transparency;
     bool mapHasAlpha;
     char* name;
+    // The colour map's bytes where the model file holds them itself (a glTF file's image), so
+    // that a writer can put them beside what it writes; null for a map that is a file of its own.
+    unsigned char* embeddedImage;
+    size_t embeddedImageSize;
 };
 
 // A key of a joint's motion: at `time` (in frames), a position or three angles in radians.
