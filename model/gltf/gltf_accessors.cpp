@@ -54,8 +54,7 @@ double component(const unsigned char* at, int type, bool normalized) {
     }
 }
 
-// Elements of `components` values of `type` laid out in a view from `offset`, `stride` apart
-// (0: packed); `count` of them read into `out`, each turned by `put`.
+// Elements of one component type laid out in a view's bytes from `offset`, `stride` apart.
 struct Layout {
     const unsigned char* data;
     size_t size, offset, stride;
@@ -98,9 +97,9 @@ void readElements(const Layout& layout, size_t count, int components, int typeBy
 bool laySparse(const tinygltf::Model& document, const tinygltf::Accessor& accessor, int components,
                std::vector<double>& values) {
     const auto& sparse = accessor.sparse;
-    if (sparse.count <= 0) return true;
+    if (!sparse.isSparse) return true;
+    if (sparse.count <= 0 || size_t(sparse.count) > accessor.count) return false;
     size_t count = size_t(sparse.count);
-    if (count > accessor.count) return false;
     int indexType = sparse.indices.componentType, indexBytes = componentBytes(indexType);
     if (indexType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE &&
         indexType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT &&

@@ -20,8 +20,8 @@ constexpr char kNotRead[] = "glTF extension not read (%s): %s\n";
 // geometry or textures among them) would leave what is drawn wrong.
 constexpr const char* kReadExtensions[] = {"KHR_mesh_quantization",
                                            "KHR_materials_emissive_strength"};
-// Compression the reader does not undo; where a file uses it even without requiring it, its data
-// in the plain buffers is no more than a fallback that may be empty.
+// Compression the reader does not undo; where a file uses it even without requiring it, the plain
+// buffers hold no more than a fallback that may be empty, so the file is not read.
 constexpr const char* kCompressions[] = {"EXT_meshopt_compression", "KHR_meshopt_compression"};
 
 bool endsWith(const char* path, const char* suffix) {
@@ -123,8 +123,8 @@ bool extensionsRead(const tinygltf::Model& document, const char* path, Report& r
             return false;
         }
     for (const char* compression : kCompressions)
-        for (const tinygltf::BufferView& view : document.bufferViews)
-            if (view.extensions.count(compression)) {
+        for (const std::string& name : document.extensionsUsed)
+            if (name == compression) {
                 addDamage(report, kNotRead, compression, path);
                 return false;
             }
