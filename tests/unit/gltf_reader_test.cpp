@@ -1,50 +1,13 @@
 // The glTF reader on files made by code: geometry through node transforms, quantized, sparse,
 // strip and fan primitives, materials and their colour maps, a skin and its keys; a table of
 // damaged files; and the writer's own files read back.
-#include "../../model/load/load.h"
 #include "gltf_made.h"
+#include "read_gltf.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
-
-// A colour-map loader that keeps what each source brought: its path, and its bytes if any.
-struct Handed {
-    std::string path;
-    std::string bytes;
-    bool hadBytes;
-};
-
-struct ReadGltf {
-    Model model{};
-    std::string console;
-    bool damaged = false;
-    LoadStatus status;
-    std::vector<Handed> handed;
-    explicit ReadGltf(const std::string& path, ReadOptions options = wholeRead()) {
-        options.loadColourMap = [this](const ColourMapSource& source, Report&) {
-            handed.push_back(Handed{
-                source.path,
-                source.bytes ? std::string(reinterpret_cast<const char*>(source.bytes), source.size)
-                             : std::string(),
-                source.bytes != nullptr});
-            return ColourMap{unsigned(handed.size()), false};
-        };
-        Report report;
-        status = loadModelFile(path.c_str(), options, model, report);
-        console = reportText(report);
-        for (const ReportLine& line : report.lines)
-            if (line.kind != LineKind::progress) console += line.text;
-        damaged = report.damaged;
-    }
-    ~ReadGltf() {
-        Report released;
-        freeModelData(model, released);
-    }
-    ReadGltf(const ReadGltf&) = delete;
-    ReadGltf& operator=(const ReadGltf&) = delete;
-};
 
 void expectNear(const Vector3& v, float x, float y, float z, float within = 1e-5f) {
     EXPECT_NEAR(v.x, x, within);
