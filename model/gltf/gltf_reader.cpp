@@ -12,7 +12,10 @@
 
 namespace {
 
+// The binary form begins with its magic and its version, 2, as a 32-bit little-endian number.
 constexpr char kGlbMagic[] = "glTF";
+constexpr unsigned char kGlbVersion[4] = {2, 0, 0, 0};
+constexpr size_t kGlbStart = 8;
 constexpr char kCannotRead[] = "glTF file cannot be read (%s): %s\n";
 constexpr char kNotRead[] = "glTF extension not read (%s): %s\n";
 
@@ -134,9 +137,9 @@ bool extensionsRead(const tinygltf::Model& document, const char* path, Report& r
 } // namespace
 
 bool isGltfModel(FILE* stream, const char* path) {
-    char start[4];
+    unsigned char start[kGlbStart];
     bool binary = fread(start, 1, sizeof start, stream) == sizeof start &&
-                  memcmp(start, kGlbMagic, sizeof start) == 0;
+                  memcmp(start, kGlbMagic, 4) == 0 && memcmp(start + 4, kGlbVersion, 4) == 0;
     bool json = false;
     if (!binary && endsWith(path, ".gltf")) {
         rewind(stream);

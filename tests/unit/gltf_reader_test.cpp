@@ -485,6 +485,8 @@ TEST(GltfReader, OnlyGltfFilesAreTakenForGltf) {
         {dir.write("b.json", made.bytes(false)), false},
         {dir.write("c.gltf", "Meshes: 0\n"), true},
         {dir.write("d.gltf", "not json"), false},
+        {dir.write("notes.txt", "glTF files are here\n"), false},
+        {dir.write("v1.glb", "glTF\x01\x00\x00\x00" + made.bytes(true).substr(8)), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
