@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -84,18 +85,32 @@ bool viewLayout(const tinygltf::Model& document, int viewIndex, size_t offset, s
     return true;
 }
 
-void readElements(const Layout& layout, size_t count, int components, int typeBytes, double* out) {
-    for (size_t i = 0; i < count; ++i) {
-        const unsigned char* at = layout.data + layout.offset + i * layout.stride;
-        for (int c = 0; c < components; ++c)
-            out[i * size_t(components) + size_t(c)] =
-                component(at + c * typeBytes, layout.type, layout.normalized);
+// Floats as stored are copied whole, row by row; any other component is converted one by one.
+template <typename T>
+void readElements(const Layout& layout, size_t count, int components, int typeBytes, T* out) {
+    size_t each = size_t(components);
+    const unsigned char* at = layout.data + layout.offset;
+    if (count == 0) return;
+    if (std::is_same<T, float>::value && layout.type == TINYGLTF_COMPONENT_TYPE_FLOAT) {
+        size_t rowBytes = each * sizeof(float);
+        if (layout.stride == rowBytes) {
+            memcpy(out, at, count * rowBytes);
+            return;
+        }
+        for (size_t i = 0; i < count; ++i)
+            memcpy(out + i * each, at + i * layout.stride, rowBytes);
+        return;
     }
+    for (size_t i = 0; i < count; ++i, at += layout.stride)
+        for (size_t c = 0; c < each; ++c)
+            out[i * each + c] =
+                T(component(at + c * size_t(typeBytes), layout.type, layout.normalized));
 }
 
 // The sparse part: `count` indices, each replacing one element with the next of the values.
+template <typename T>
 bool laySparse(const tinygltf::Model& document, const tinygltf::Accessor& accessor, int components,
-               std::vector<double>& values) {
+               std::vector<T>& values) {
     const auto& sparse = accessor.sparse;
     if (!sparse.isSparse) return true;
     if (sparse.count <= 0 || size_t(sparse.count) > accessor.count) return false;
@@ -115,7 +130,8 @@ bool laySparse(const tinygltf::Model& document, const tinygltf::Accessor& access
         return false;
     indices.stride = size_t(indexBytes);
     replacing.stride = size_t(typeBytes) * size_t(components);
-    std::vector<double> at(count), with(count * size_t(components));
+    std::vector<double> at(count);
+    std::vector<T> with(count * size_t(components));
     readElements(indices, count, 1, indexBytes, at.data());
     readElements(replacing, count, components, typeBytes, with.data());
     for (size_t i = 0; i < count; ++i) {
@@ -127,8 +143,9 @@ bool laySparse(const tinygltf::Model& document, const tinygltf::Accessor& access
 }
 
 // An accessor without a view holds zeros, save what its sparse part puts in.
+template <typename T>
 bool readValues(const tinygltf::Model& document, int index, int components,
-                std::vector<double>& values) {
+                std::vector<T>& values) {
     if (index < 0 || size_t(index) >= document.accessors.size()) return false;
     const tinygltf::Accessor& accessor = document.accessors[size_t(index)];
     int typeBytes = componentBytes(accessor.componentType);
@@ -138,7 +155,7 @@ bool readValues(const tinygltf::Model& document, int index, int components,
     if (accessor.bufferView < 0) {
         // Without bytes to bound it, the count is held to what the sparse part could fill.
         if (accessor.count > (size_t(1) << 26)) return false;
-        values.assign(accessor.count * size_t(components), 0.0);
+        values.assign(accessor.count * size_t(components), T(0));
     } else {
         Layout layout;
         if (!viewLayout(document, accessor.bufferView, accessor.byteOffset, accessor.count,
@@ -158,13 +175,12 @@ bool sayBadAccessor(GltfFile& file, int accessor) {
 } // namespace
 
 bool readFloats(GltfFile& file, int accessor, int components, std::vector<float>& values) {
-    std::vector<double> read;
-    if (!readValues(file.document, accessor, components, read))
-        return sayBadAccessor(file, accessor);
-    values.assign(read.begin(), read.end());
-    return true;
+    return readValues(file.document, accessor, components, values) ||
+           sayBadAccessor(file, accessor);
 }
 
+// Widened through doubles, which hold every 32-bit value exactly; a negative one (of a signed
+// type) is taken as past every count.
 bool readIntegers(GltfFile& file, int accessor, int components, std::vector<uint32_t>& values) {
     std::vector<double> read;
     bool integers =
