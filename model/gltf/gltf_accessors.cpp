@@ -142,6 +142,14 @@ bool laySparse(const tinygltf::Model& document, const tinygltf::Accessor& access
     return true;
 }
 
+size_t bufferBytes(const tinygltf::Model& document) {
+    constexpr size_t kLeast = 1 << 16;
+    size_t bytes = kLeast;
+    for (const tinygltf::Buffer& buffer : document.buffers)
+        bytes += buffer.data.size();
+    return bytes;
+}
+
 // An accessor without a view holds zeros, save what its sparse part puts in.
 template <typename T>
 bool readValues(const tinygltf::Model& document, int index, int components,
@@ -153,8 +161,9 @@ bool readValues(const tinygltf::Model& document, int index, int components,
         return false;
     size_t elementBytes = size_t(typeBytes) * size_t(components);
     if (accessor.bufferView < 0) {
-        // Without bytes to bound it, the count is held to what the sparse part could fill.
-        if (accessor.count > (size_t(1) << 26)) return false;
+        // Without bytes of its own to bound it, the count is held to the file's buffers' bytes,
+        // so that a small file cannot ask for more memory than a large one.
+        if (accessor.count > bufferBytes(document)) return false;
         values.assign(accessor.count * size_t(components), T(0));
     } else {
         Layout layout;

@@ -412,6 +412,11 @@ void basis(MadeGltf& made) {
 void pastBuffer(MadeGltf& made) {
     made.document.accessors[0].count = 1000;
 }
+// Zeros without bytes of their own, more than the whole file could hold.
+void viewless(MadeGltf& made) {
+    made.document.accessors[0].bufferView = -1;
+    made.document.accessors[0].count = 100000000;
+}
 void indexPast(MadeGltf& made) {
     int indices = made.addAccessor(std::vector<uint16_t>{0, 1, 9},
                                    TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, TINYGLTF_TYPE_SCALAR);
@@ -430,6 +435,7 @@ TEST(GltfReader, DamagedFilesSayWhyAndAreDamaged) {
         {"meshopt", meshopt, "glTF extension not read (EXT_meshopt_compression): "},
         {"basis", basis, "glTF extension not read (KHR_texture_basisu): "},
         {"past its buffer", pastBuffer, "glTF accessor 0 cannot be read: "},
+        {"viewless", viewless, "glTF accessor 0 cannot be read: "},
         {"index past", indexPast, "glTF mesh 0 has an index past its 4 vertices: "},
         {"circle", circle, "glTF file cannot be read (nodes that are not a tree): "},
     };
