@@ -85,14 +85,16 @@ bool viewLayout(const tinygltf::Model& document, int viewIndex, size_t offset, s
     return true;
 }
 
-// Floats as stored are copied whole, row by row; any other component is converted one by one.
+// Floats and 32-bit integers as stored are copied whole, row by row; any other component is
+// converted one by one.
 template <typename T>
 void readElements(const Layout& layout, size_t count, int components, int typeBytes, T* out) {
     size_t each = size_t(components);
     const unsigned char* at = layout.data + layout.offset;
     if (count == 0) return;
-    if (std::is_same<T, float>::value && layout.type == TINYGLTF_COMPONENT_TYPE_FLOAT) {
-        size_t rowBytes = each * sizeof(float);
+    if ((std::is_same<T, float>::value && layout.type == TINYGLTF_COMPONENT_TYPE_FLOAT) ||
+        (std::is_same<T, uint32_t>::value && layout.type == TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT)) {
+        size_t rowBytes = each * sizeof(T);
         if (layout.stride == rowBytes) {
             memcpy(out, at, count * rowBytes);
             return;
@@ -188,18 +190,16 @@ bool readFloats(GltfFile& file, int accessor, int components, std::vector<float>
            sayBadAccessor(file, accessor);
 }
 
-// Widened through doubles, which hold every 32-bit value exactly; a negative one (of a signed
-// type) is taken as past every count.
+// Only unsigned components are indices or joints, as glTF defines them.
 bool readIntegers(GltfFile& file, int accessor, int components, std::vector<uint32_t>& values) {
-    std::vector<double> read;
-    bool integers =
-        accessor >= 0 && size_t(accessor) < file.document.accessors.size() &&
-        file.document.accessors[size_t(accessor)].componentType != TINYGLTF_COMPONENT_TYPE_FLOAT &&
-        !file.document.accessors[size_t(accessor)].normalized;
-    if (!integers || !readValues(file.document, accessor, components, read))
-        return sayBadAccessor(file, accessor);
-    values.resize(read.size());
-    for (size_t i = 0; i < read.size(); ++i)
-        values[i] = read[i] < 0 ? UINT32_MAX : uint32_t(read[i]);
-    return true;
+    const auto& accessors = file.document.accessors;
+    int type = accessor >= 0 && size_t(accessor) < accessors.size()
+                   ? accessors[size_t(accessor)].componentType
+                   : -1;
+    bool integers = (type == TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE ||
+                     type == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT ||
+                     type == TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT) &&
+                    !accessors[size_t(accessor)].normalized;
+    return (integers && readValues(file.document, accessor, components, values)) ||
+           sayBadAccessor(file, accessor);
 }

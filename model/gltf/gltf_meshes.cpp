@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -60,10 +61,10 @@ std::vector<Drawn> drawnPrimitives(GltfFile& file, const std::vector<int>& nodes
 
 // The corners of the primitive's triangles, as its mode lays them out; a strip's every other
 // triangle turned back to keep its winding.
-std::vector<uint32_t> triangleCorners(const std::vector<uint32_t>& order, int mode) {
+std::vector<uint32_t> triangleCorners(std::vector<uint32_t>&& order, int mode) {
     if (mode != TINYGLTF_MODE_TRIANGLE_STRIP && mode != TINYGLTF_MODE_TRIANGLE_FAN) {
-        std::vector<uint32_t> corners(order.begin(), order.begin() + long(order.size() / 3 * 3));
-        return corners;
+        order.resize(order.size() / 3 * 3);
+        return std::move(order);
     }
     std::vector<uint32_t> corners;
     for (size_t i = 2; i < order.size(); ++i) {
@@ -128,7 +129,7 @@ bool readAttributes(GltfFile& file, const tinygltf::Primitive& primitive, int me
             addDamage(file.report, kIndexPast, mesh, unsigned(vertices), file.path);
             return false;
         }
-    a.corners = triangleCorners(order, primitive.mode);
+    a.corners = triangleCorners(std::move(order), primitive.mode);
     return true;
 }
 
@@ -177,9 +178,25 @@ bool allocateMesh(Mesh& mesh, unsigned vertices, unsigned triangles, bool normal
     return whole;
 }
 
+// The attributes as they stand, for a mesh its node leaves where the file puts it.
+void copyVertices(const Attributes& a, Mesh& mesh) {
+    size_t count = mesh.vertexCount;
+    if (count == 0) return;
+    memcpy(mesh.vertices, a.positions.data(), count * sizeof(Vector3));
+    if (!a.texCoords.empty()) memcpy(mesh.texCoords, a.texCoords.data(), count * sizeof(TexCoord));
+    if (mesh.normals) memcpy(mesh.normals, a.normals.data(), count * sizeof(Vector3));
+    for (size_t k = 0; mesh.vertexJoints && k < count; ++k)
+        mesh.vertexJoints[k] = -1;
+}
+
 // The place of vertex k: carried by its node, or, skinned, by its heaviest joint's bind.
 void placeVertices(const Attributes& a, const Matrix4& world, const GltfSkeleton& skeleton,
                    bool skinned, Mesh& mesh) {
+    // Most files place their meshes where they are: nothing to carry them by.
+    if (!skinned && world == identityMatrix()) {
+        copyVertices(a, mesh);
+        return;
+    }
     Matrix4 worldInverse;
     bool invertible = invert(world, worldInverse);
     std::vector<Matrix4> bindInverse(skeleton.bind.size());
@@ -189,16 +206,16 @@ void placeVertices(const Attributes& a, const Matrix4& world, const GltfSkeleton
     for (unsigned k = 0; k < mesh.vertexCount; ++k) {
         Vector3 p{a.positions[k * 3], a.positions[k * 3 + 1], a.positions[k * 3 + 2]};
         const Matrix4* carry = &world;
-        Matrix4 inverse = worldInverse;
+        const Matrix4* inverse = &worldInverse;
         bool hasInverse = invertible;
-        if (skinned && !a.weights.empty()) {
+        if (skinned) {
             VertexWeights w = vertexWeights(a, k, skeleton);
             mesh.vertexWeights[k] = w;
             int heaviest = w.joints[0];
             mesh.vertexJoints[k] = heaviest;
             if (heaviest >= 0) {
                 carry = &skeleton.bind[size_t(heaviest)];
-                inverse = bindInverse[size_t(heaviest)];
+                inverse = &bindInverse[size_t(heaviest)];
                 hasInverse = bindInvertible[size_t(heaviest)];
             }
         } else if (mesh.vertexJoints) {
@@ -209,18 +226,20 @@ void placeVertices(const Attributes& a, const Matrix4& world, const GltfSkeleton
             mesh.texCoords[k] = TexCoord{a.texCoords[k * 2], a.texCoords[k * 2 + 1]};
         if (mesh.normals) {
             Vector3 n{a.normals[k * 3], a.normals[k * 3 + 1], a.normals[k * 3 + 2]};
-            mesh.normals[k] = hasInverse ? transformNormal(inverse, n) : n;
+            mesh.normals[k] = hasInverse ? transformNormal(*inverse, n) : n;
         }
     }
 }
 
+// A corner's normal is its vertex's own, so the corners name the normals as they name vertices.
 void fillTriangles(const Attributes& a, Mesh& mesh) {
-    for (unsigned t = 0; t < mesh.triangleCount; ++t)
-        for (int c = 0; c < 3; ++c) {
-            mesh.triangles[t].corners[c] = int(a.corners[t * 3 + size_t(c)]);
-            if (mesh.cornerNormals)
-                mesh.cornerNormals[t].normals[c] = int(a.corners[t * 3 + size_t(c)]);
-        }
+    static_assert(sizeof(Triangle) == 3 * sizeof(uint32_t) &&
+                      sizeof(CornerNormals) == sizeof(Triangle),
+                  "corners are three 32-bit indices");
+    size_t bytes = size_t(mesh.triangleCount) * sizeof(Triangle);
+    if (bytes == 0) return;
+    memcpy(mesh.triangles, a.corners.data(), bytes);
+    if (mesh.cornerNormals) memcpy(mesh.cornerNormals, a.corners.data(), bytes);
 }
 
 void readPrimitive(GltfFile& file, const NodeTree& tree, const GltfSkeleton& skeleton,

@@ -1,12 +1,14 @@
-// The glTF reader: the file's bytes parsed by tinygltf (its buffers beside it read only when they
-// are regular files, its images kept as bytes, never decoded here), its required extensions held
-// to those read, then its materials, skeleton, meshes and keys into the records.
+// The glTF reader: the file's bytes (mapped) parsed by tinygltf (its buffers beside it read only
+// when they are regular files, its images kept as bytes, never decoded here), its required
+// extensions held to those read, then its materials, skeleton, meshes and keys into the records.
 #include "gltf_reader.h"
 #include "gltf_reading.h"
 
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -88,9 +90,42 @@ std::string firstLine(const std::string& text) {
     return line.empty() ? "malformed" : line;
 }
 
-bool parseDocument(const std::vector<unsigned char>& bytes, const char* path,
-                   tinygltf::Model& document, Report& report) {
-    if (bytes.size() > 0xffffffffu) {
+// The file's bytes: mapped read-only where the stream is a file of its own, so that they are not
+// copied once more before the library copies its buffer out of them; read otherwise.
+struct FileBytes {
+    const unsigned char* data = nullptr;
+    size_t size = 0;
+    void* mapped = nullptr;
+    std::vector<unsigned char> copied;
+    FileBytes() = default;
+    FileBytes(const FileBytes&) = delete;
+    FileBytes& operator=(const FileBytes&) = delete;
+    ~FileBytes() {
+        if (mapped) munmap(mapped, size);
+    }
+};
+
+bool takeBytes(FILE* stream, FileBytes& bytes) {
+    struct stat status;
+    int fd = fileno(stream);
+    if (fd >= 0 && fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+        void* at = mmap(nullptr, size_t(status.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (at != MAP_FAILED) {
+            bytes.mapped = at;
+            bytes.data = static_cast<const unsigned char*>(at);
+            bytes.size = size_t(status.st_size);
+            return true;
+        }
+    }
+    if (!readStream(stream, bytes.copied)) return false;
+    bytes.data = bytes.copied.data();
+    bytes.size = bytes.copied.size();
+    return true;
+}
+
+bool parseDocument(const FileBytes& bytes, const char* path, tinygltf::Model& document,
+                   Report& report) {
+    if (bytes.size > 0xffffffffu) {
         addDamage(report, kCannotRead, "too large", path);
         return false;
     }
@@ -102,12 +137,12 @@ bool parseDocument(const std::vector<unsigned char>& bytes, const char* path,
     std::string folder = slash ? std::string(path, slash) : ".";
     if (folder.empty()) folder = "/";
     std::string error, warning;
-    bool binary = bytes.size() >= 4 && memcmp(bytes.data(), kGlbMagic, 4) == 0;
-    bool parsed = binary ? loader.LoadBinaryFromMemory(&document, &error, &warning, bytes.data(),
-                                                       unsigned(bytes.size()), folder)
+    bool binary = bytes.size >= 4 && memcmp(bytes.data, kGlbMagic, 4) == 0;
+    bool parsed = binary ? loader.LoadBinaryFromMemory(&document, &error, &warning, bytes.data,
+                                                       unsigned(bytes.size), folder)
                          : loader.LoadASCIIFromString(&document, &error, &warning,
-                                                      reinterpret_cast<const char*>(bytes.data()),
-                                                      unsigned(bytes.size()), folder);
+                                                      reinterpret_cast<const char*>(bytes.data),
+                                                      unsigned(bytes.size), folder);
     if (!parsed) addDamage(report, kCannotRead, firstLine(error).c_str(), path);
     return parsed;
 }
@@ -154,14 +189,15 @@ bool isGltfModel(FILE* stream, const char* path) {
 
 void readGltfModel(FILE* stream, const char* path, const ReadOptions& options, Model& model,
                    Report& report) {
-    std::vector<unsigned char> bytes;
     tinygltf::Model document;
-    if (!readStream(stream, bytes)) {
-        addDamage(report, kCannotRead, strerror(EIO), path);
-        return;
+    {
+        FileBytes bytes;
+        if (!takeBytes(stream, bytes)) {
+            addDamage(report, kCannotRead, strerror(EIO), path);
+            return;
+        }
+        if (!parseDocument(bytes, path, document, report)) return;
     }
-    if (!parseDocument(bytes, path, document, report)) return;
-    bytes = std::vector<unsigned char>();
     if (!extensionsRead(document, path, report)) return;
     NodeTree tree;
     if (!buildNodeTree(document, tree)) {
