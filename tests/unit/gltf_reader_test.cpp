@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -476,6 +477,33 @@ TEST(GltfReader, CutAndMalformedFilesAreDamaged) {
             << read.console;
         EXPECT_EQ(read.model.meshCount, 0u);
     }
+}
+
+// A .gltf whose buffer is a file beside it reads as one with its buffer inside; without that file
+// it cannot be read.
+TEST(GltfReader, ABufferBesideTheFileIsReadFromThere) {
+    TempDir dir;
+    MadeGltf made;
+    made.addNode(squareMesh(made));
+    std::string bin(made.document.buffers[0].data.begin(), made.document.buffers[0].data.end());
+    std::string json = made.bytes(false);
+    size_t uri = json.find("data:application/octet-stream;base64,");
+    ASSERT_NE(uri, std::string::npos);
+    json.replace(uri, json.find('"', uri) - uri, "parts/square%20data.bin");
+    std::string path = dir.write("m.gltf", json);
+    ASSERT_EQ(mkdir(dir.file("parts").c_str(), 0755), 0);
+    {
+        ReadGltf read(path);
+        EXPECT_TRUE(read.damaged);
+        EXPECT_NE(read.console.find("glTF file cannot be read ("), std::string::npos)
+            << read.console;
+    }
+    dir.write("parts/square data.bin", bin);
+    ReadGltf read(path);
+    ASSERT_FALSE(read.damaged) << read.console;
+    ASSERT_EQ(read.model.meshCount, 1u);
+    EXPECT_EQ(read.model.meshes[0].triangleCount, 2u);
+    expectNear(read.model.meshes[0].vertices[2], 1, 1, 0);
 }
 
 // Which files are glTF: the binary magic anywhere, JSON only under .gltf; the rest as before.
