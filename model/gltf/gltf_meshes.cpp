@@ -94,7 +94,7 @@ bool readAttributes(GltfFile& file, const tinygltf::Primitive& primitive, int me
     if (primitive.extensions.count(kDraco) &&
         (position < 0 || size_t(position) >= accessors.size() ||
          accessors[size_t(position)].bufferView < 0)) {
-        addDamage(file.report, "glTF extension not read (%s): %s\n", kDraco, file.path);
+        addDamage(file.report, kExtensionNotRead, kDraco, file.path);
         return false;
     }
     if (position < 0) {

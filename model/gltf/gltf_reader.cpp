@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <strings.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,7 +20,6 @@ constexpr char kGlbMagic[] = "glTF";
 constexpr unsigned char kGlbVersion[4] = {2, 0, 0, 0};
 constexpr size_t kGlbStart = 8;
 constexpr char kCannotRead[] = "glTF file cannot be read (%s): %s\n";
-constexpr char kNotRead[] = "glTF extension not read (%s): %s\n";
 
 // Extensions the reader reads, and so may be required. Any other required one (compressed
 // geometry or textures among them) would leave what is drawn wrong.
@@ -52,9 +52,11 @@ bool readBesideFile(std::vector<unsigned char>* out, std::string* err, const std
                     void*) {
     int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     struct stat status;
-    bool regular = fd >= 0 && fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-    if (fd >= 0) close(fd);
-    FILE* file = regular ? fopen(path.c_str(), "rb") : nullptr;
+    int flags = fd >= 0 ? fcntl(fd, F_GETFL) : -1;
+    bool regular = fd >= 0 && fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && flags >= 0 &&
+                   fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+    FILE* file = regular ? fdopen(fd, "rb") : nullptr;
+    if (!file && fd >= 0) close(fd);
     if (!file) {
         if (err) *err += "File not found - " + path + "\n";
         return false;
@@ -157,13 +159,13 @@ bool readsExtension(const std::string& name) {
 bool extensionsRead(const tinygltf::Model& document, const char* path, Report& report) {
     for (const std::string& name : document.extensionsRequired)
         if (!readsExtension(name)) {
-            addDamage(report, kNotRead, name.c_str(), path);
+            addDamage(report, kExtensionNotRead, name.c_str(), path);
             return false;
         }
     for (const char* compression : kCompressions)
         for (const std::string& name : document.extensionsUsed)
             if (name == compression) {
-                addDamage(report, kNotRead, compression, path);
+                addDamage(report, kExtensionNotRead, compression, path);
                 return false;
             }
     return true;

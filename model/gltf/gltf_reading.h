@@ -10,6 +10,9 @@
 #include <tiny_gltf.h>
 #include <vector>
 
+// Said of a file that needs an extension the reader does not read.
+constexpr char kExtensionNotRead[] = "glTF extension not read (%s): %s\n";
+
 // A glTF file being read.
 struct GltfFile {
     const tinygltf::Model& document;

@@ -401,6 +401,13 @@ void draco(MadeGltf& made) {
     made.document.extensionsUsed = {"KHR_draco_mesh_compression"};
     made.document.extensionsRequired = {"KHR_draco_mesh_compression"};
 }
+// Used without being required: the primitive's accessors have no data of their own.
+void dracoUsed(MadeGltf& made) {
+    made.document.extensionsUsed = {"KHR_draco_mesh_compression"};
+    made.document.meshes[0].primitives[0].extensions["KHR_draco_mesh_compression"] =
+        tinygltf::Value(tinygltf::Value::Object{{"bufferView", tinygltf::Value(0)}});
+    made.document.accessors[0].bufferView = -1;
+}
 void meshopt(MadeGltf& made) {
     made.document.extensionsUsed = {"EXT_meshopt_compression"};
     made.document.bufferViews[0].extensions["EXT_meshopt_compression"] =
@@ -433,6 +440,7 @@ void circle(MadeGltf& made) {
 TEST(GltfReader, DamagedFilesSayWhyAndAreDamaged) {
     const DamagedCase cases[] = {
         {"draco", draco, "glTF extension not read (KHR_draco_mesh_compression): "},
+        {"draco used", dracoUsed, "glTF extension not read (KHR_draco_mesh_compression): "},
         {"meshopt", meshopt, "glTF extension not read (EXT_meshopt_compression): "},
         {"basis", basis, "glTF extension not read (KHR_texture_basisu): "},
         {"past its buffer", pastBuffer, "glTF accessor 0 cannot be read: "},
