@@ -81,6 +81,23 @@ TEST(GltfReadBack, OurOwnFilesReadBackWithTheSameTrianglesAndPoses) {
     }
 }
 
+// Each joint's inverse bind matrix inverts its world rest transform, as glTF files hold them.
+std::vector<float> inverseBindMatrices(const MadeGltf& made, const std::vector<int>& joints) {
+    std::vector<float> inverse;
+    std::vector<Matrix> rest = globalMatrices(made.document, -1);
+    for (int joint : joints) {
+        Matrix m = rest[size_t(joint)], r{};
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column)
+                r[row * 4 + column] = m[column * 4 + row];
+        for (int row = 0; row < 3; ++row)
+            r[12 + row] = -(r[row] * m[12] + r[4 + row] * m[13] + r[8 + row] * m[14]);
+        r[15] = 1;
+        inverse.insert(inverse.end(), r.begin(), r.end());
+    }
+    return inverse;
+}
+
 // An arm beneath a node turned a quarter about x and moved, as modellers export an armature: the
 // shoulder moves and turns, the elbow turns; each vertex follows one joint.
 MadeGltf armBeneathATurnedNode() {
@@ -104,21 +121,8 @@ MadeGltf armBeneathATurnedNode() {
     made.document.nodes[size_t(made.addNode(mesh))].skin = 0;
     tinygltf::Skin skin;
     skin.joints = {shoulder, elbow};
-    // Each joint's inverse bind matrix inverts its world rest transform, as glTF files hold them.
-    std::vector<float> inverse;
-    std::vector<Matrix> rest = globalMatrices(made.document, -1);
-    for (int joint : skin.joints) {
-        Matrix m = rest[size_t(joint)], r{};
-        for (int row = 0; row < 3; ++row)
-            for (int column = 0; column < 3; ++column)
-                r[row * 4 + column] = m[column * 4 + row];
-        for (int row = 0; row < 3; ++row)
-            r[12 + row] = -(r[row] * m[12] + r[4 + row] * m[13] + r[8 + row] * m[14]);
-        r[15] = 1;
-        inverse.insert(inverse.end(), r.begin(), r.end());
-    }
-    skin.inverseBindMatrices =
-        made.addAccessor(inverse, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_MAT4);
+    skin.inverseBindMatrices = made.addAccessor(inverseBindMatrices(made, skin.joints),
+                                                TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_MAT4);
     made.document.skins.push_back(skin);
     tinygltf::Animation animation;
     tinygltf::AnimationSampler turn, move, bend;

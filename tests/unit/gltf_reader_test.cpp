@@ -256,6 +256,40 @@ TEST(GltfReader, TwoMaterialsKeepTheirColoursAndHandTheirMapsToTheLoader) {
     EXPECT_EQ(hull.textureId, 2u);
 }
 
+// Two animations, each turning one joint and moving the shoulder, with a scale channel if asked.
+void addArmAnimations(MadeGltf& made, int shoulder, int elbow, bool scaleKeys) {
+    // The first turns the elbow from rest to a further half turn about z, and moves the
+    // shoulder; the second would turn the shoulder.
+    for (int a = 0; a < 2; ++a) {
+        tinygltf::Animation animation;
+        int times = made.addFloats({0, 0.5f, 1}, TINYGLTF_TYPE_SCALAR);
+        std::vector<float> turns = {0, 0, float(std::sin(0.25)), float(std::cos(0.25)),
+                                    0, 0, float(std::sin(0.5)),  float(std::cos(0.5)),
+                                    0, 0, float(std::sin(0.75)), float(std::cos(0.75))};
+        tinygltf::AnimationSampler turn, move, grow;
+        turn.input = move.input = grow.input = times;
+        turn.output = made.addFloats(turns, TINYGLTF_TYPE_VEC4);
+        move.output = made.addFloats({0, 1, 0, 0, 2, 0, 0, 3, 0}, TINYGLTF_TYPE_VEC3);
+        grow.output = made.addFloats({1, 1, 1, 2, 2, 2, 1, 1, 1}, TINYGLTF_TYPE_VEC3);
+        animation.samplers = {turn, move, grow};
+        tinygltf::AnimationChannel channel;
+        channel.sampler = 0;
+        channel.target_node = a == 0 ? elbow : shoulder;
+        channel.target_path = "rotation";
+        animation.channels.push_back(channel);
+        channel.sampler = 1;
+        channel.target_node = shoulder;
+        channel.target_path = "translation";
+        animation.channels.push_back(channel);
+        if (scaleKeys) {
+            channel.sampler = 2;
+            channel.target_path = "scale";
+            animation.channels.push_back(channel);
+        }
+        made.document.animations.push_back(animation);
+    }
+}
+
 // Two joints, a shoulder and an elbow beneath it, and a square whose corners are weighted over
 // both; two animations, of which the first is read.
 MadeGltf skinnedArm(bool scaleKeys = false) {
@@ -287,36 +321,7 @@ MadeGltf skinnedArm(bool scaleKeys = false) {
     skin.inverseBindMatrices =
         made.addAccessor(inverse, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_MAT4);
     made.document.skins.push_back(skin);
-    // The first animation turns the elbow from rest to a further half turn about z, and moves the
-    // shoulder; the second would turn the shoulder.
-    for (int a = 0; a < 2; ++a) {
-        tinygltf::Animation animation;
-        int times = made.addFloats({0, 0.5f, 1}, TINYGLTF_TYPE_SCALAR);
-        std::vector<float> turns = {0, 0, float(std::sin(0.25)), float(std::cos(0.25)),
-                                    0, 0, float(std::sin(0.5)),  float(std::cos(0.5)),
-                                    0, 0, float(std::sin(0.75)), float(std::cos(0.75))};
-        tinygltf::AnimationSampler turn, move, grow;
-        turn.input = move.input = grow.input = times;
-        turn.output = made.addFloats(turns, TINYGLTF_TYPE_VEC4);
-        move.output = made.addFloats({0, 1, 0, 0, 2, 0, 0, 3, 0}, TINYGLTF_TYPE_VEC3);
-        grow.output = made.addFloats({1, 1, 1, 2, 2, 2, 1, 1, 1}, TINYGLTF_TYPE_VEC3);
-        animation.samplers = {turn, move, grow};
-        tinygltf::AnimationChannel channel;
-        channel.sampler = 0;
-        channel.target_node = a == 0 ? elbow : shoulder;
-        channel.target_path = "rotation";
-        animation.channels.push_back(channel);
-        channel.sampler = 1;
-        channel.target_node = shoulder;
-        channel.target_path = "translation";
-        animation.channels.push_back(channel);
-        if (scaleKeys) {
-            channel.sampler = 2;
-            channel.target_path = "scale";
-            animation.channels.push_back(channel);
-        }
-        made.document.animations.push_back(animation);
-    }
+    addArmAnimations(made, shoulder, elbow, scaleKeys);
     return made;
 }
 
