@@ -40,6 +40,7 @@ std::string count(unsigned n, const std::string& thing, const char* plural = "s"
 }
 
 std::string kindOf(const Model& model) {
+    if (model.gltf) return "glTF";
     return model.binary ? "binary " + std::to_string(model.binaryVersion) : "text";
 }
 

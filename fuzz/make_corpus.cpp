@@ -2,8 +2,8 @@
 // same code the tests use, and command lines. The sample model, the pillar and the real files are
 // added by fuzz/run. Also the findings small enough to describe, which fuzz/run replays beside
 // the ones kept as bytes in fuzz/regressions/.
-//   make_corpus DIR    writes DIR/model/, DIR/tga/, DIR/scan/, DIR/ini/, DIR/cli/ and
-//                      DIR/findings/tga/
+//   make_corpus DIR    writes DIR/model/, DIR/tga/, DIR/scan/, DIR/ini/, DIR/cli/,
+//                      DIR/gltf_read/ and DIR/findings/tga/
 #include "../tools/writers/file_bytes.h"
 #include "../tools/writers/gif_writer.h"
 #include "../tools/writers/hostile_gifs.h"
@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sys/stat.h>
+
+void writeGltfSeeds(const std::string& dir);
 
 namespace {
 
@@ -181,6 +183,7 @@ int main(int argc, char** argv) {
     mkdir((dir + "/scan").c_str(), 0755);
     mkdir((dir + "/ini").c_str(), 0755);
     mkdir((dir + "/cli").c_str(), 0755);
+    mkdir((dir + "/gltf_read").c_str(), 0755);
     mkdir((dir + "/findings").c_str(), 0755);
     mkdir((dir + "/findings/tga").c_str(), 0755);
     writeModels(dir + "/model");
@@ -188,6 +191,7 @@ int main(int argc, char** argv) {
     writeLines(dir + "/scan");
     writeInis(dir + "/ini");
     writeCommandLines(dir + "/cli");
+    writeGltfSeeds(dir + "/gltf_read");
     writeImageFindings(dir + "/findings/tga");
     return 0;
 }

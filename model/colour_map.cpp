@@ -17,16 +17,9 @@ std::string besideModel(const char* modelPath, const char* name) {
     return name[0] == '/' || !slash ? name : std::string(modelPath, slash + 1) + name;
 }
 
-// A map with an alpha channel makes its meshes see-through where the transparency is read; the
-// built-in model's never do.
 void loadColourMap(const std::string& path, Material& material, const ReadOptions& options,
                    Report& report) {
-    if (!options.loadColourMap) return;
-    ColourMap map = options.loadColourMap(ColourMapSource{path.c_str()}, report);
-    material.glTexture = map.glTexture;
-    material.gltfImage = map.gltfImage;
-    material.animatedMap = map.animatedMap;
-    if (options.transparency) material.mapHasAlpha = map.hasAlpha;
+    handColourMap(ColourMapSource{path.c_str()}, material, options, report);
 }
 
 // A backslash separates folders here, as the image reader takes it.
@@ -49,6 +42,18 @@ bool namesNoMap(const Material& material) {
 }
 
 } // namespace
+
+// A map with an alpha channel makes its meshes see-through where the transparency is read; the
+// built-in model's never do.
+void handColourMap(const ColourMapSource& source, Material& material, const ReadOptions& options,
+                   Report& report) {
+    if (!options.loadColourMap) return;
+    ColourMap map = options.loadColourMap(source, report);
+    material.glTexture = map.glTexture;
+    material.gltfImage = map.gltfImage;
+    material.animatedMap = map.animatedMap;
+    if (options.transparency) material.mapHasAlpha = map.hasAlpha;
+}
 
 // A material whose colour-map name is empty has no colour map: it is drawn in its colour alone.
 void findColourMap(const char* modelPath, Material& material, const ReadOptions& options,

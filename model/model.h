@@ -3,6 +3,8 @@
 
 #include "../report/report.h"
 
+#include <cstddef>
+
 struct Vector3 {
     float x, y, z;
 };
@@ -72,6 +74,10 @@ struct Material {
     float transparency;
     bool mapHasAlpha;
     char* name;
+    // The colour map's bytes where the model file holds them itself (a glTF file's image), so
+    // that a writer can put them beside what it writes; null for a map that is a file of its own.
+    unsigned char* embeddedImage;
+    size_t embeddedImageSize;
 };
 
 // A key of a joint's motion: at `time` (in frames), a position or three angles in radians.
@@ -95,7 +101,7 @@ struct Joint {
 
 // The joints are read only when the read options ask for them. Key times are in frames;
 // framesPerSecond is the rate the animation plays at, 0 for the text format's, which stores none.
-// A binary file also says its version (0 when the file ends before it).
+// A binary file also says its version (0 when the file ends before it); a glTF file says it is one.
 struct Model {
     unsigned meshCount;
     unsigned materialCount;
@@ -107,6 +113,7 @@ struct Model {
     float framesPerSecond;
     bool binary;
     int binaryVersion;
+    bool gltf;
 };
 
 // A text file stores no rate: its keys are frames of the modeller's own 24 a second, which the

@@ -49,3 +49,7 @@ void findColourMap(const char* modelPath, Material& material, const ReadOptions&
                    Report& report);
 void findStoredColourMap(const char* modelPath, Material& material, const ReadOptions& options,
                          Report& report);
+// A colour map the reader found itself (inside the model file, or beside it) handed to the
+// options' loader, as findColourMap hands one.
+void handColourMap(const ColourMapSource& source, Material& material, const ReadOptions& options,
+                   Report& report);

@@ -23,6 +23,7 @@ void freeModelData(Model& model, Report& report) {
     for (unsigned i = 0; i < model.materialCount; ++i) {
         free(model.materials[i].textureName);
         free(model.materials[i].alphaMapName);
+        free(model.materials[i].embeddedImage);
         free(model.materials[i].name);
     }
     releaseJoints(model.joints, model.jointCount);

@@ -2,6 +2,7 @@
 #include "load.h"
 
 #include "../binary/binary_reader.h"
+#include "../gltf/gltf_reader.h"
 #include "../text/text_reader.h"
 
 #include <cstdio>
@@ -35,16 +36,17 @@ LoadStatus openModelFile(const char* path, bool modelFilesOnly, FILE*& stream) {
     return modelFilesOnly && !regular ? LoadStatus::notRegular : LoadStatus::notFound;
 }
 
-// The binary id, or a first layout line of the text layout; the stream is left at its start.
-bool opensAsModel(FILE* stream) {
-    return isBinaryModel(stream) || opensAsTextModel(stream);
+// The binary id, a glTF file, or a first layout line of the text layout; the stream is left at
+// its start.
+bool opensAsModel(FILE* stream, const char* path) {
+    return isBinaryModel(stream) || isGltfModel(stream, path) || opensAsTextModel(stream);
 }
 
 // A model handed over is read only when it opens as a model does; the built-in "enterprise.txt"
 // is read whatever it holds, as it always has been.
 LoadStatus openModel(const char* path, bool modelFilesOnly, FILE*& stream, Report& report) {
     LoadStatus status = openModelFile(path, modelFilesOnly, stream);
-    if (status == LoadStatus::loaded && modelFilesOnly && !opensAsModel(stream)) {
+    if (status == LoadStatus::loaded && modelFilesOnly && !opensAsModel(stream, path)) {
         fclose(stream);
         stream = nullptr;
         status = LoadStatus::notAModel;
@@ -85,7 +87,7 @@ void treatUnsetTransparency(Model& model) {
 bool isModelFile(const char* path) {
     FILE* stream = nullptr;
     if (openModelFile(path, true, stream) != LoadStatus::loaded) return false;
-    bool model = opensAsModel(stream);
+    bool model = opensAsModel(stream, path);
     fclose(stream);
     return model;
 }
@@ -111,6 +113,8 @@ void readModelStream(FILE* stream, const char* path, const ReadOptions& options,
                      Report& report) {
     if (options.modelFilesOnly && isBinaryModel(stream))
         readBinaryModel(stream, path, options, model, report);
+    else if (options.modelFilesOnly && isGltfModel(stream, path))
+        readGltfModel(stream, path, options, model, report);
     else
         readTextModel(stream, path, options, model, report);
     if (options.transparency) treatUnsetTransparency(model);

@@ -18,11 +18,13 @@ LoadStatus loadModelFile(const char* path, const ReadOptions& options, Model& mo
                          Report& report);
 // Whether the file would load, said as the load would say it, without reading it.
 LoadStatus checkModelFile(const char* path, const ReadOptions& options, Report& report);
-// Whether the file at path is a model: a regular file that begins with the binary id, or whose
-// first layout line (after blank and comment lines) begins with "Frames:" or "Meshes:". A folder's
-// files are taken by it; a file named on its own is read whatever it holds.
+// Whether the file at path is a model: a regular file that begins with the binary id, a glTF file
+// (binary by its magic and version, or JSON named .gltf), or whose first layout line (after blank
+// and comment lines) begins with "Frames:" or "Meshes:". A folder's files are taken by it; a file
+// named on its own is read whatever it holds.
 bool isModelFile(const char* path);
 // The open model file read into the records: with modelFilesOnly a file whose first bytes are the
-// binary id by the binary reader, any other file by the text reader.
+// binary id by the binary reader, a glTF file by the glTF reader, any other file by the text
+// reader.
 void readModelStream(FILE* stream, const char* path, const ReadOptions& options, Model& model,
                      Report& report);

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The README's and the guide's examples stay true: every command of a shell block that begins with
 # `brontavel` is run as written, in a folder of its own holding the files the pages speak of (the
-# sample, an animated bar.txt, a binary tank.ms3d, a floor stage.txt and a folder models/), with no
-# display. A command marked [window] or [desktop] needs what a test has not, and is passed over,
-# saying so; one marked [exit N] must end with status N, any other with 0. Every relative link of
-# the pages must name a file that exists.
+# sample, an animated bar.txt, a binary tank.ms3d, a floor stage.txt, the sample as ship.glb and
+# ship.gltf, and a folder models/), with no display. A command marked [window] or [desktop] needs
+# what a test has not, and is passed over, saying so; one marked [exit N] must end with status N,
+# any other with 0. Every relative link of the pages must name a file that exists.
 #   doc-examples.sh BRONTAVEL MAKE_MODEL ASSETS FIXTURES
 set -euo pipefail
 source "$(dirname "$0")/helpers.sh"
@@ -25,6 +25,10 @@ make_example_folder() {
     "$make_model" pillar "$work/made" >/dev/null
     mv "$work/made/enterprise.txt" "$folder/models/pillar.txt"
     cp "$folder/bar.txt" "$folder"/*.tga "$folder/models/"
+    # The sample as glTF, written by the viewer itself.
+    for file in ship.glb ship.gltf; do
+        (cd "$folder" && env -u DISPLAY "${viewer_env[@]}" "$brontavel" -q -o "$file" enterprise.txt)
+    done
 }
 
 # The commands of a page's shell blocks that begin with brontavel, one a line.
