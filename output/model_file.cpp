@@ -39,6 +39,13 @@ WriteOptions writeOptions(const char* model, const char* path) {
                         .outputPath = fromWorkingFolder(path, absolute)};
 }
 
+// A mesh that names a material the model lacks is written as it is, and said as its picture and
+// its glTF file say it.
+void checkMeshMaterials(const Model& records, Report& report) {
+    for (unsigned m = 0; m < records.meshCount; ++m)
+        meshMaterial(records, m, report);
+}
+
 // The model's bytes in the kind's format; false, with the writer's line, when it cannot hold them.
 bool modelBytes(const Model& records, RunKind kind, const WriteOptions& paths, std::string& bytes,
                 Report& report) {
@@ -67,6 +74,7 @@ bool writeModelFile(const RunPlan& plan, const char* model, const char* path, Re
     Model records{};
     LoadStatus status = loadModelFile(source, model ? wholeRead() : builtInRead(), records, report);
     std::string bytes;
+    if (status == LoadStatus::loaded) checkMeshMaterials(records, report);
     bool made = status == LoadStatus::loaded &&
                 modelBytes(records, plan.kind, writeOptions(source, path), bytes, report);
     bool written = finishWholeFile(file, made && fwrite(bytes.data(), 1, bytes.size(), file.out) ==
