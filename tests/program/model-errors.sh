@@ -108,6 +108,17 @@ expect_no_files "$work/m"
 [ "$(run_in "$work/m" -q -o many-vertices.txt many.txt)" = 0 ] || fail "many vertices, text: status"
 [ -s "$work/m/many-vertices.txt" ] || fail "many vertices, text: not written"
 
+# Names longer than the binary format's fields are cut, said once on standard error; the text
+# format keeps them whole.
+long=a-mesh-name-longer-than-the-binary-format-holds
+sed "s/^\"bar\" /\"$long\" /" "$work/m/bar.txt" >"$work/m/long.txt"
+grep -q "^\"$long\" " "$work/m/long.txt" || fail "the long name was not made"
+[ "$(run_in "$work/m" -q -o long.ms3d long.txt)" = 0 ] || fail "long names: status"
+[ "$(cat "$work/err")" = "Names cut to fit a binary model file: 1 (at most 31 bytes, 127 for a map)" ] ||
+    fail "long names: $(cat "$work/err")"
+[ "$(run_in "$work/m" -q -o long-written.txt long.txt)" = 0 ] && [ ! -s "$work/err" ] || fail "long names, text: $(cat "$work/err")"
+grep -q "^\"$long\" " "$work/m/long-written.txt" || fail "long names, text: the name was cut"
+
 # A damaged model is written as far as it goes, with its picture's lines and status.
 head -n 3000 "$assets/enterprise.txt" >"$work/m/cut.txt"
 [ "$(run_in "$work/m" -o "$work/cut.png" cut.txt)" = 1 ] || fail "cut: picture status"
