@@ -161,7 +161,8 @@ bool takeFlag(CommandLine& line, const char* argument) {
         {"--quiet", "-q", &options.quiet},          {"--info", nullptr, &options.info},
         {"--fit", nullptr, &options.fit},           {"--no-maps", nullptr, &options.noMaps},
         {"--lossless", nullptr, &options.lossless}, {"--clip", nullptr, &options.clips},
-        {"--glb", nullptr, &options.glb},           {"--recursive", "-r", &options.recursive}};
+        {"--glb", nullptr, &options.glb},           {"--recursive", "-r", &options.recursive},
+        {"--txt", nullptr, &options.txt},           {"--ms3d", nullptr, &options.ms3d}};
     for (const auto& flag : flags) {
         if (!isOption(argument, flag.name, flag.shortName)) continue;
         if (*flag.flag) refuse(line, kGivenTwice, flag.name);

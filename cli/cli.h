@@ -34,6 +34,8 @@ struct Options {
     bool lossless = false; // --lossless: a clip's every frame exact
     bool clips = false;    // --clip: a clip of each model into the --output folder, not a picture
     bool glb = false;      // --glb: each model's binary glTF file into the --output folder
+    bool txt = false;      // --txt: each model's text model file into the --output folder
+    bool ms3d = false;     // --ms3d: each model's binary model file into the --output folder
     // --frames A:B, read with the other options: the text given, and the frames (0 when not asked
     // for, or when the text is no range). A text that is no range is refused only once the output
     // is known to play frames, with the line kept here, so that an output that takes none is said
@@ -64,11 +66,22 @@ bool quietConsole(const Options& options);
 // What a run makes, decided once from the command line, and followed by the rooms that make it:
 // the window on the models, the --info lines, or what --output names. --output names one file
 // (FILE.png a picture, FILE-###.png a picture of every frame of a clip with its run of '#'
-// replaced by the frame's number, FILE.webp a clip, FILE.glb or FILE.gltf the model as a binary
-// or a JSON glTF file), or a folder DIR/ (a name ending in '/' or an existing folder) into which a
-// batch writes one file of the kind for each model: a picture, with --clip a clip, with --glb a
-// binary glTF file.
-enum class RunKind { window, info, picture, numberedPictures, clip, binaryGltf, jsonGltf };
+// replaced by the frame's number), FILE.webp a clip, FILE.glb or FILE.gltf the model as a binary
+// or a JSON glTF file, FILE.txt or FILE.ms3d the model as the modeller's text or binary file), or
+// a folder DIR/ (a name ending in '/' or an existing folder) into which a batch writes one file of
+// the kind for each model: a picture, with --clip a clip, with --glb a binary glTF file, with
+// --txt or --ms3d a text or binary model file.
+enum class RunKind {
+    window,
+    info,
+    picture,
+    numberedPictures,
+    clip,
+    binaryGltf,
+    jsonGltf,
+    textModel,
+    binaryModel
+};
 struct RunPlan {
     RunKind kind = RunKind::window;
     bool batch = false;
@@ -85,8 +98,8 @@ std::string planRun(const Options& options, bool outputFolder, RunPlan& plan);
 // found through, or under its file name, with the extension of the batch's kind; a name used
 // before in the run takes the first of NAME-2, NAME-3, ... not yet used.
 void nameOutputs(const Options& options, RunPlan& plan);
-// The extension a file of the kind ends in (".png", ".webp", ".glb", ".gltf"); "" for a kind
-// that writes no file of its own.
+// The extension a file of the kind ends in (".png", ".webp", ".glb", ".gltf", ".txt", ".ms3d"); ""
+// for a kind that writes no file of its own.
 const char* fileExtension(RunKind kind);
 // The model's file name less its last extension, as its file in a batch is named ("enterprise" for
 // the built-in model, null).

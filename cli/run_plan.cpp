@@ -1,6 +1,6 @@
 // What a run makes, decided once: the window, --info, or the kind of file --output names (told by
-// its name, or for a folder by --clip and --glb), one file or a batch; and the options checked
-// against it before any model is read.
+// its name, or for a folder by --clip, --glb, --txt and --ms3d), one file or a batch; and the
+// options checked against it before any model is read.
 #include "cli.h"
 
 #include "../report/report.h"
@@ -15,7 +15,7 @@ namespace {
 
 constexpr char kHash = '#';
 constexpr char kOutputName[] = "--output takes FILE.png, FILE.webp, FILE-###.png, FILE.glb, "
-                               "FILE.gltf or a folder DIR/, not '%s'";
+                               "FILE.gltf, FILE.txt, FILE.ms3d or a folder DIR/, not '%s'";
 constexpr char kClipNumbered[] = "a clip's name holds no run of #, not '%s'";
 constexpr char kOneRun[] = "numbered pictures take one run of # in their name, not '%s'";
 constexpr char kClipsFolder[] = "--clip makes a clip of each model: it needs --output DIR/";
@@ -27,6 +27,9 @@ constexpr char kFramesHeld[] = "--frames plays frames, so it takes no --frame";
 constexpr char kGlbFolder[] = "--glb makes DIR/NAME.glb of each model: it needs --output DIR/";
 constexpr char kGlbOrClip[] = "--glb and --clip each make one file of a model: give one of them";
 constexpr char kGltfTakesNo[] = "%s is for pictures and clips: a glTF file takes none";
+constexpr char kModelFolder[] = "%s makes DIR/NAME%s of each model: it needs --output DIR/";
+constexpr char kOneFileKind[] = "%s and %s each make one file of a model: give one of them";
+constexpr char kModelTakesNo[] = "%s is for pictures and clips: a model file takes none";
 constexpr char kSeveralModels[] = "several models need a folder for --output (DIR/), not '%s'";
 
 bool endsWith(const char* name, const char* extension) {
@@ -52,10 +55,9 @@ std::string usageLine(const char* format, const char* text = "") {
 const struct {
     RunKind kind;
     const char* extension;
-} kFileKinds[] = {{RunKind::picture, ".png"},
-                  {RunKind::clip, ".webp"},
-                  {RunKind::binaryGltf, ".glb"},
-                  {RunKind::jsonGltf, ".gltf"}};
+} kFileKinds[] = {{RunKind::picture, ".png"},    {RunKind::clip, ".webp"},
+                  {RunKind::binaryGltf, ".glb"}, {RunKind::jsonGltf, ".gltf"},
+                  {RunKind::textModel, ".txt"},  {RunKind::binaryModel, ".ms3d"}};
 
 // Numbered pictures are pictures whose name holds one run of '#'; a clip's name holds none.
 bool fileKind(const char* name, RunKind& kind) {
@@ -78,20 +80,26 @@ std::string nameRefusal(const char* output) {
                      output);
 }
 
-// A batch makes pictures, unless --glb or --clip asks for another file of each model.
+// A batch makes pictures, unless --glb, --clip, --txt or --ms3d asks for another file of each
+// model.
 RunKind batchKind(const Options& options) {
-    return options.glb ? RunKind::binaryGltf : options.clips ? RunKind::clip : RunKind::picture;
+    return options.glb     ? RunKind::binaryGltf
+           : options.clips ? RunKind::clip
+           : options.txt   ? RunKind::textModel
+           : options.ms3d  ? RunKind::binaryModel
+                           : RunKind::picture;
 }
 
 bool writesGltf(RunKind kind) {
     return kind == RunKind::binaryGltf || kind == RunKind::jsonGltf;
 }
 
-// A glTF file holds the model whole: no view, size or frames of a picture or a clip.
-std::string checkGltfRequest(const Options& options, const RunPlan& plan) {
-    if (options.glb && plan.kind != RunKind::binaryGltf) return kGlbFolder;
-    if (!writesGltf(plan.kind)) return "";
-    if (options.clips) return kGlbOrClip;
+bool writesModelFile(RunKind kind) {
+    return kind == RunKind::textModel || kind == RunKind::binaryModel;
+}
+
+// The first of the options of pictures and clips given, said in the format; "" for none.
+std::string pictureOptionRefusal(const Options& options, const char* format) {
     const struct {
         bool given;
         const char* name;
@@ -100,14 +108,51 @@ std::string checkGltfRequest(const Options& options, const RunPlan& plan) {
                           {options.fit, "--fit"},
                           {options.sideGiven, "--size"}};
     for (const auto& option : pictureOptions)
-        if (option.given) return usageLine(kGltfTakesNo, option.name);
+        if (option.given) return usageLine(format, option.name);
     return "";
+}
+
+// A glTF file holds the model whole: no view, size or frames of a picture or a clip.
+std::string checkGltfRequest(const Options& options, const RunPlan& plan) {
+    if (options.glb && plan.kind != RunKind::binaryGltf) return kGlbFolder;
+    if (!writesGltf(plan.kind)) return "";
+    if (options.clips) return kGlbOrClip;
+    return pictureOptionRefusal(options, kGltfTakesNo);
+}
+
+// --txt and --ms3d each name a batch's one kind of file, so they take none of the other flags that
+// name one; a model file holds the model whole, as a glTF file does.
+std::string checkModelFileRequest(const Options& options, const RunPlan& plan) {
+    const struct {
+        bool given;
+        const char* name;
+    } kindFlags[] = {{options.glb, "--glb"},
+                     {options.clips, "--clip"},
+                     {options.txt, "--txt"},
+                     {options.ms3d, "--ms3d"}};
+    const char* first = nullptr;
+    for (const auto& flag : kindFlags) {
+        if (!flag.given) continue;
+        if (first && (options.txt || options.ms3d))
+            return formatted(kOneFileKind, first, flag.name);
+        first = first ? first : flag.name;
+    }
+    if (options.txt && plan.kind != RunKind::textModel)
+        return formatted(kModelFolder, "--txt", ".txt");
+    if (options.ms3d && plan.kind != RunKind::binaryModel)
+        return formatted(kModelFolder, "--ms3d", ".ms3d");
+    if (!writesModelFile(plan.kind)) return "";
+    if (options.glb) return kGlbFolder;
+    if (options.clips) return kClipsFolder;
+    return pictureOptionRefusal(options, kModelTakesNo);
 }
 
 // --clip makes clips into a folder (with a clip's own name it asks for what the name does
 // already); --lossless is the clip's alone, and --frames plays part of an animation, so it needs
 // pictures of every frame and cannot hold one pose with --frame.
 std::string checkRequest(const Options& options, const RunPlan& plan) {
+    std::string modelFile = checkModelFileRequest(options, plan);
+    if (!modelFile.empty()) return modelFile;
     std::string gltf = checkGltfRequest(options, plan);
     if (!gltf.empty()) return gltf;
     bool clips = plan.kind == RunKind::clip;

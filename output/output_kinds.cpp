@@ -2,7 +2,7 @@
 // A kind added to the plan is made here, and the compiler names each switch that leaves it out.
 #include "steps.h"
 
-// Pictures and clips are drawn; a glTF file needs no GL context.
+// Pictures and clips are drawn; a glTF file and a model file need no GL context.
 bool drawnOffscreen(RunKind kind) {
     switch (kind) {
     case RunKind::picture:
@@ -11,6 +11,8 @@ bool drawnOffscreen(RunKind kind) {
         return true;
     case RunKind::binaryGltf:
     case RunKind::jsonGltf:
+    case RunKind::textModel:
+    case RunKind::binaryModel:
     case RunKind::window:
     case RunKind::info:
         return false;
@@ -33,6 +35,9 @@ bool makeModelOutput(Scene& scene, const Options& options, const RunPlan& plan, 
         return convertModel(options, plan, model, path, GltfForm::binary, report);
     case RunKind::jsonGltf:
         return convertModel(options, plan, model, path, GltfForm::json, report);
+    case RunKind::textModel:
+    case RunKind::binaryModel:
+        return writeModelFile(plan, model, path, report);
     case RunKind::window:
     case RunKind::info:
         break;

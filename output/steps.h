@@ -33,6 +33,10 @@ bool makeOutputFolders(const RunPlan& plan, const char* path, const char* writte
 // cannot be read or written.
 bool convertModel(const Options& options, const RunPlan& plan, const char* model, const char* path,
                   GltfForm form, Report& report);
+// The model (null for the built-in one) as the modeller's text or binary file, as the plan's kind
+// says, at path; false when it cannot be read, held by the format, or written, and when path is
+// the model itself.
+bool writeModelFile(const RunPlan& plan, const char* model, const char* path, Report& report);
 // Whether outputs of the kind are drawn, in an offscreen context made for the run.
 bool drawnOffscreen(RunKind kind);
 // The model's output (null for the built-in one) at path, made as the plan's kind says: the one

@@ -12,7 +12,7 @@ mkdir -p "$work/m/still"
 "$make_model" pillar "$work/m/still"
 cp "$assets"/enterprise.txt "$assets"/*.tga "$work/m/"
 touch "$work/started"
-for wrong in "-o c.gif bar.txt" "-o clip bar.txt" "-o c.webp.txt bar.txt" "-o c.pngx bar.txt" \
+for wrong in "-o c.gif bar.txt" "-o clip bar.txt" "-o c.webp.jpg bar.txt" "-o c.pngx bar.txt" \
     "-o c-##.webp bar.txt" "-o c-#-#.png bar.txt" "-o #/c-#.webp bar.txt" \
     "--lossless" "--lossless bar.txt" "-o p.png --lossless bar.txt" "-o p-#.png --lossless bar.txt" \
     "-o pics/ --lossless bar.txt" "--frames 1:3 bar.txt" "-o p.png --frames 1:3 bar.txt" \

@@ -99,6 +99,6 @@ complete() {
 [ "$(complete brontavel --no)" = "--no-maps" ] || fail "completion of an option: $(complete brontavel --no)"
 [ "$(complete brontavel --fit --size '')" = "1024 128 250 256 512" ] || fail "completion of --size"
 # Every long option the help names, and no other.
-helped=$(env "${viewer_env[@]}" "$prefix/bin/brontavel" --help | grep -o -- '--[a-z][a-z-]*' | sort -u | xargs)
+helped=$(env "${viewer_env[@]}" "$prefix/bin/brontavel" --help | grep -o -- '--[a-z][a-z0-9-]*' | sort -u | xargs)
 [ "$(complete brontavel --)" = "$helped" ] || fail "completion of the options: $(complete brontavel --), not $helped"
 echo "PASS: desktop"

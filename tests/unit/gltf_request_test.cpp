@@ -48,8 +48,8 @@ TEST(GltfRequest, BadRequestsAreUsageErrors) {
          "--size is for pictures and clips: a glTF file "
          "takes none"},
         {{"-o", "m.obj"},
-         "--output takes FILE.png, FILE.webp, FILE-###.png, FILE.glb, FILE.gltf or "
-         "a folder DIR/, not 'm.obj'"},
+         "--output takes FILE.png, FILE.webp, FILE-###.png, FILE.glb, FILE.gltf, FILE.txt, "
+         "FILE.ms3d or a folder DIR/, not 'm.obj'"},
         {{"--glb", "--glb"}, "--glb given twice"},
     };
     for (const auto& c : cases) {

@@ -56,6 +56,13 @@ TEST(RunPlan, EachCommandLineMakesOneKindOfRun) {
         {{"-o", "out/", "a.txt"}, RunKind::picture, true, {}},
         {{"-o", "out/", "--clip", "--frames", "1:3"}, RunKind::clip, true, {}},
         {{"-o", "out/", "--glb", "-r"}, RunKind::binaryGltf, true, {}},
+        {{"-o", "m.txt", "a.ms3d"}, RunKind::textModel, false, {"m.txt"}},
+        {{"-o", "dir/M.TXT"}, RunKind::textModel, false, {"dir/M.TXT"}},
+        {{"-o", "m.ms3d", "--frame", "2"}, RunKind::binaryModel, false, {"m.ms3d"}},
+        {{"-o", "M.Ms3D", "--no-maps"}, RunKind::binaryModel, false, {"M.Ms3D"}},
+        {{"-o", "m.txt", "--txt"}, RunKind::textModel, false, {"m.txt"}},
+        {{"-o", "out/", "--txt", "-r"}, RunKind::textModel, true, {}},
+        {{"-o", "out/", "--ms3d"}, RunKind::binaryModel, true, {}},
     };
     for (const auto& c : cases) {
         Planned planned = planOf(c.arguments);
@@ -96,8 +103,8 @@ TEST(RunPlan, FramesAreReadWithTheOptionsAndRefusedInTheirTurn) {
          0,
          0},
         {{"-o", "m.obj", "--frames", "2:x"},
-         "--output takes FILE.png, FILE.webp, FILE-###.png, FILE.glb, FILE.gltf or a folder DIR/, "
-         "not 'm.obj'",
+         "--output takes FILE.png, FILE.webp, FILE-###.png, FILE.glb, FILE.gltf, FILE.txt, "
+         "FILE.ms3d or a folder DIR/, not 'm.obj'",
          0,
          0},
         {{"-o", "m.glb", "--frames", "2:x"},
@@ -117,6 +124,61 @@ TEST(RunPlan, FramesAreReadWithTheOptionsAndRefusedInTheirTurn) {
     }
 }
 
+// A model file holds the model whole, as a glTF file does, and --txt and --ms3d name a batch's one
+// kind of file: the options of pictures and clips, and the other kinds' flags, are refused.
+TEST(RunPlan, AModelFileTakesNoOptionsOfPicturesOrOtherKinds) {
+    const struct {
+        std::vector<const char*> arguments;
+        std::string refusal;
+    } cases[] = {
+        {{"--txt"}, "--txt makes DIR/NAME.txt of each model: it needs --output DIR/"},
+        {{"-o", "p.png", "--ms3d"},
+         "--ms3d makes DIR/NAME.ms3d of each model: it needs --output DIR/"},
+        {{"-o", "m.ms3d", "--txt"},
+         "--txt makes DIR/NAME.txt of each model: it needs --output DIR/"},
+        {{"-o", "out/", "--txt", "--ms3d"},
+         "--txt and --ms3d each make one file of a model: give one of them"},
+        {{"-o", "out/", "--glb", "--txt"},
+         "--glb and --txt each make one file of a model: give one of them"},
+        {{"-o", "out/", "--ms3d", "--clip"},
+         "--clip and --ms3d each make one file of a model: give one of them"},
+        {{"-o", "m.txt", "--glb"},
+         "--glb makes DIR/NAME.glb of each model: it needs --output DIR/"},
+        {{"-o", "m.ms3d", "--clip"}, "--clip makes a clip of each model: it needs --output DIR/"},
+        {{"-o", "m.txt", "--lossless"},
+         "--lossless is for pictures and clips: a model file takes none"},
+        {{"-o", "m.ms3d", "--frames", "1:5"},
+         "--frames is for pictures and clips: a model file takes none"},
+        {{"-o", "m.txt", "--frames", "2:x"},
+         "--frames is for pictures and clips: a model file takes none"},
+        {{"-o", "m.txt", "--fit"}, "--fit is for pictures and clips: a model file takes none"},
+        {{"-o", "out/", "--ms3d", "--size", "64"},
+         "--size is for pictures and clips: a model file takes none"},
+        {{"--txt", "--txt"}, "--txt given twice"},
+        {{"-o", "m.txt", "--info"}, "--info makes no picture, so it takes no --output"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(planOf(c.arguments).refusal, c.refusal) << shown(c.arguments);
+}
+
+// A batch names each model's file with its kind's extension.
+TEST(RunPlan, ABatchOfModelFilesNamesThemAsPictures) {
+    const struct {
+        const char* flag;
+        std::vector<std::string> outputs;
+    } cases[] = {
+        {"--txt", {"out/a.txt", "out/b.txt", "out/a-2.txt"}},
+        {"--ms3d", {"out/a.ms3d", "out/b.ms3d", "out/a-2.ms3d"}},
+    };
+    for (const auto& c : cases) {
+        Planned planned = planOf({"-o", "out/", c.flag});
+        planned.options.models = {"a.txt", "b.ms3d", "x/a.ms3d"};
+        planned.options.foundThrough = {"", "", ""};
+        nameOutputs(planned.options, planned.plan);
+        EXPECT_EQ(planned.plan.outputs, c.outputs) << c.flag;
+    }
+}
+
 TEST(RunPlan, SeveralModelsNeedABatch) {
     const struct {
         std::vector<const char*> arguments;
@@ -126,6 +188,7 @@ TEST(RunPlan, SeveralModelsNeedABatch) {
         {{"-o", "p.png"}, 1, ""},
         {{"-o", "p.png"}, 2, "several models need a folder for --output (DIR/), not 'p.png'"},
         {{"-o", "m.gltf"}, 3, "several models need a folder for --output (DIR/), not 'm.gltf'"},
+        {{"-o", "m.txt"}, 2, "several models need a folder for --output (DIR/), not 'm.txt'"},
         {{"-o", "out/"}, 3, ""},
         {{"--info"}, 3, ""},
         {{}, 3, ""},
