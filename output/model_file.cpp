@@ -75,8 +75,11 @@ bool writeModelFile(const RunPlan& plan, const char* model, const char* path, Re
     LoadStatus status = loadModelFile(source, model ? wholeRead() : builtInRead(), records, report);
     std::string bytes;
     if (status == LoadStatus::loaded) checkMeshMaterials(records, report);
+    std::vector<HeldMap> held;
+    if (status == LoadStatus::loaded) held = nameHeldMaps(records, path);
     bool made = status == LoadStatus::loaded &&
-                modelBytes(records, plan.kind, writeOptions(source, path), bytes, report);
+                modelBytes(records, plan.kind, writeOptions(source, path), bytes, report) &&
+                writeHeldMaps(held, path, report);
     bool written = finishWholeFile(file, made && fwrite(bytes.data(), 1, bytes.size(), file.out) ==
                                                      bytes.size());
     if (made && !written) addProblem(report, kCannotWrite, path, strerror(file.error));

@@ -37,6 +37,19 @@ bool convertModel(const Options& options, const RunPlan& plan, const char* model
 // says, at path; false when it cannot be read, held by the format, or written, and when path is
 // the model itself.
 bool writeModelFile(const RunPlan& plan, const char* model, const char* path, Report& report);
+// A colour map the model file held inside itself (a glTF file's image), to be written beside the
+// output as the file `name`, its bytes as they stand.
+struct HeldMap {
+    std::string name;
+    const unsigned char* bytes;
+    size_t size;
+};
+// Each such map's name beside the output at path, once for the maps of the same bytes; its
+// materials renamed to name it from there.
+std::vector<HeldMap> nameHeldMaps(Model& records, const char* path);
+// Each map written beside the output; false, with "Cannot write colour map: PATH: REASON" said and
+// the maps written before it taken away, when one cannot be.
+bool writeHeldMaps(const std::vector<HeldMap>& held, const char* path, Report& report);
 // Whether outputs of the kind are drawn, in an offscreen context made for the run.
 bool drawnOffscreen(RunKind kind);
 // The model's output (null for the built-in one) at path, made as the plan's kind says: the one

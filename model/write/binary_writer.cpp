@@ -165,7 +165,7 @@ void writeMaterials(Writing& w) {
         w.out.f32(material.transparency);
         w.out.u8(kMaterialMode);
         for (const char* map : {material.textureName, material.alphaMapName})
-            textField(w, relativeMapName(map ? map : "", modelFolder, outputFolder).c_str(),
+            textField(w, writtenMapName(material, map, modelFolder, outputFolder).c_str(),
                       kMapBytes);
     }
 }

@@ -50,6 +50,13 @@ std::string joinedParts(const Parts& parts, size_t from, char separator) {
 
 } // namespace
 
+std::string writtenMapName(const Material& material, const char* map,
+                           const std::string& modelFolder, const std::string& outputFolder) {
+    if (!map) return std::string();
+    if (material.embeddedImage && map == material.textureName) return map;
+    return relativeMapName(map, modelFolder, outputFolder);
+}
+
 std::string folderOf(const std::string& path) {
     size_t slash = path.find_last_of('/');
     if (slash == std::string::npos) return std::string();

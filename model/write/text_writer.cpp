@@ -166,7 +166,7 @@ void writeMaterial(OutBytes& out, const Material& material, const WriteOptions& 
     realLine(out, material.shininess);
     realLine(out, material.transparency);
     for (const char* map : {material.textureName, material.alphaMapName}) {
-        std::string name = relativeMapName(map ? map : "", modelFolder, outputFolder);
+        std::string name = writtenMapName(material, map, modelFolder, outputFolder);
         quotedName(out, name.c_str());
         out.character('\n');
     }

@@ -38,5 +38,10 @@ bool writeBinaryModel(const Model& model, const WriteOptions& options, std::stri
 // when the name is empty or absolute.
 std::string relativeMapName(const std::string& name, const std::string& modelFolder,
                             const std::string& outputFolder);
+// The name a written file gives one of a material's maps: relativeMapName's, except for a colour
+// map the model file held itself (a glTF file's image), which the caller has written beside the
+// output and named from there.
+std::string writtenMapName(const Material& material, const char* map,
+                           const std::string& modelFolder, const std::string& outputFolder);
 // The folder part of a path ("" for a bare file name).
 std::string folderOf(const std::string& path);
