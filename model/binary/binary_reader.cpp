@@ -6,57 +6,17 @@
 #include "binary_reader.h"
 #include "binary_sections.h"
 
+#include "../file_bytes.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sys/mman.h>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
 
 constexpr char kBinaryId[] = "MS3D000000";
 constexpr size_t kIdBytes = sizeof kBinaryId - 1;
-
-// The file's bytes: mapped read-only, so that memory follows what the records use rather than the
-// file's size, and only the pages the walk reaches are read. A stream without a file to map (one
-// in memory) is copied instead.
-struct FileBytes {
-    const unsigned char* data = nullptr;
-    size_t size = 0;
-    void* mapped = nullptr;
-    std::vector<unsigned char> copied;
-};
-
-void copyStream(FILE* stream, FileBytes& bytes) {
-    rewind(stream);
-    unsigned char block[4096];
-    size_t got;
-    while ((got = fread(block, 1, sizeof block, stream)) > 0)
-        bytes.copied.insert(bytes.copied.end(), block, block + got);
-    bytes.data = bytes.copied.data();
-    bytes.size = bytes.copied.size();
-}
-
-void mapStream(FILE* stream, FileBytes& bytes) {
-    struct stat status;
-    int fd = fileno(stream);
-    if (fd >= 0 && fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
-        void* at = mmap(nullptr, size_t(status.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-        if (at != MAP_FAILED) {
-            bytes.mapped = at;
-            bytes.data = static_cast<const unsigned char*>(at);
-            bytes.size = size_t(status.st_size);
-            return;
-        }
-    }
-    copyStream(stream, bytes);
-}
-
-void unmapStream(FileBytes& bytes) {
-    if (bytes.mapped) munmap(bytes.mapped, bytes.size);
-    bytes = FileBytes{};
-}
 
 // Flags, the position, the joint it follows (-1 for none) and a reference count.
 bool readVertices(BinaryFile& file, BinaryGeometry& geometry) {
@@ -175,9 +135,9 @@ bool isBinaryModel(FILE* stream) {
 // that, as a text file does.
 void readBinaryModel(FILE* stream, const char* path, const ReadOptions& options, Model& model,
                      Report& report) {
+    // A copy cut short by a read error reads as a file that ends there.
     FileBytes bytes;
-    mapStream(stream, bytes);
+    takeFileBytes(stream, bytes);
     BinaryFile file{{bytes.data, bytes.data + bytes.size, false}, path, options, report, false};
     if (readSections(file, model)) reportIfNoTriangles(model, path, report);
-    unmapStream(bytes);
 }

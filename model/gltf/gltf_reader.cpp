@@ -4,12 +4,13 @@
 #include "gltf_reader.h"
 #include "gltf_reading.h"
 
+#include "../file_bytes.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <strings.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -92,39 +93,6 @@ std::string firstLine(const std::string& text) {
     return line.empty() ? "malformed" : line;
 }
 
-// The file's bytes: mapped read-only where the stream is a file of its own, so that they are not
-// copied once more before the library copies its buffer out of them; read otherwise.
-struct FileBytes {
-    const unsigned char* data = nullptr;
-    size_t size = 0;
-    void* mapped = nullptr;
-    std::vector<unsigned char> copied;
-    FileBytes() = default;
-    FileBytes(const FileBytes&) = delete;
-    FileBytes& operator=(const FileBytes&) = delete;
-    ~FileBytes() {
-        if (mapped) munmap(mapped, size);
-    }
-};
-
-bool takeBytes(FILE* stream, FileBytes& bytes) {
-    struct stat status;
-    int fd = fileno(stream);
-    if (fd >= 0 && fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
-        void* at = mmap(nullptr, size_t(status.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-        if (at != MAP_FAILED) {
-            bytes.mapped = at;
-            bytes.data = static_cast<const unsigned char*>(at);
-            bytes.size = size_t(status.st_size);
-            return true;
-        }
-    }
-    if (!readStream(stream, bytes.copied)) return false;
-    bytes.data = bytes.copied.data();
-    bytes.size = bytes.copied.size();
-    return true;
-}
-
 bool parseDocument(const FileBytes& bytes, const char* path, tinygltf::Model& document,
                    Report& report) {
     if (bytes.size > 0xffffffffu) {
@@ -194,7 +162,7 @@ void readGltfModel(FILE* stream, const char* path, const ReadOptions& options, M
     tinygltf::Model document;
     {
         FileBytes bytes;
-        if (!takeBytes(stream, bytes)) {
+        if (!takeFileBytes(stream, bytes)) {
             addDamage(report, kCannotRead, strerror(EIO), path);
             return;
         }
