@@ -38,16 +38,5 @@ fi
 expect_no_files "$work/m"
 [ -e "$work/no such folder" ] && fail "a folder was made"
 # A model that cannot be read fails as its picture would, with the same lines, and leaves nothing.
-printf 'not a model\n' >"$work/m/notes.txt"
-mkfifo "$work/m/fifo.txt"
-touch "$work/started"
-for model in missing.txt notes.txt fifo.txt; do
-    picture_status=$(run_in "$work/m" -o "$work/p.png" "$model")
-    cp "$work/out" "$work/picture-out"
-    for file in m.glb m.gltf; do
-        [ "$(run_in "$work/m" -o "$file" "$model")" = "$picture_status" ] || fail "$model, $file: status"
-        diff "$work/picture-out" "$work/out" || fail "$model, $file: not the picture's lines"
-    done
-done
-expect_no_files "$work/m"
+expect_unread_as_pictures "$work/m" m.glb m.gltf
 echo "PASS: $case_name"

@@ -194,6 +194,26 @@ check() {
     awk "BEGIN { exit !($1) }" || fail "$2 ($1)"
 }
 
+# expect_unread_as_pictures FOLDER FILE...: a model that cannot be read (missing, not a model, a
+# FIFO) written as each output FILE fails as its picture would, with the same lines, and leaves no
+# file in FOLDER.
+expect_unread_as_pictures() {
+    local folder=$1 model file picture_status
+    shift
+    printf 'not a model\n' >"$folder/notes.txt"
+    mkfifo "$folder/fifo.txt"
+    touch "$work/started"
+    for model in missing.txt notes.txt fifo.txt; do
+        picture_status=$(run_in "$folder" -o "$work/p.png" "$model")
+        cp "$work/out" "$work/picture-out"
+        for file in "$@"; do
+            [ "$(run_in "$folder" -o "$file" "$model")" = "$picture_status" ] || fail "$model, $file: status"
+            diff "$work/picture-out" "$work/out" || fail "$model, $file: not the picture's lines"
+        done
+    done
+    expect_no_files "$folder"
+}
+
 # expect_usage_error WHAT: the last run was a usage error: one line naming what is wrong, then
 # where help is, on standard error alone.
 expect_usage_error() {
