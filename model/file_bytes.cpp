@@ -19,23 +19,28 @@ bool mapFile(FILE* stream, FileBytes& bytes) {
     return true;
 }
 
-bool copyStream(FILE* stream, FileBytes& bytes) {
+} // namespace
+
+bool readWholeStream(FILE* stream, std::vector<unsigned char>& bytes) {
     rewind(stream);
+    struct stat status;
+    if (fstat(fileno(stream), &status) == 0 && status.st_size > 0)
+        bytes.reserve(size_t(status.st_size));
     unsigned char block[1 << 16];
     size_t got;
     while ((got = fread(block, 1, sizeof block, stream)) > 0)
-        bytes.copied.insert(bytes.copied.end(), block, block + got);
-    bytes.data = bytes.copied.data();
-    bytes.size = bytes.copied.size();
+        bytes.insert(bytes.end(), block, block + got);
     return !ferror(stream);
 }
-
-} // namespace
 
 FileBytes::~FileBytes() {
     if (mapped) munmap(mapped, size);
 }
 
 bool takeFileBytes(FILE* stream, FileBytes& bytes) {
-    return mapFile(stream, bytes) || copyStream(stream, bytes);
+    if (mapFile(stream, bytes)) return true;
+    bool read = readWholeStream(stream, bytes.copied);
+    bytes.data = bytes.copied.data();
+    bytes.size = bytes.copied.size();
+    return read;
 }

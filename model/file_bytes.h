@@ -21,3 +21,5 @@ struct FileBytes {
 
 // The stream's bytes from its start; false when a copy could not be read whole (a read error).
 bool takeFileBytes(FILE* stream, FileBytes& bytes);
+// The stream's bytes from its start, copied; false on a read error.
+bool readWholeStream(FILE* stream, std::vector<unsigned char>& bytes);

@@ -35,18 +35,6 @@ bool endsWith(const char* path, const char* suffix) {
     return length >= n && strcasecmp(path + length - n, suffix) == 0;
 }
 
-bool readStream(FILE* stream, std::vector<unsigned char>& bytes) {
-    rewind(stream);
-    unsigned char block[1 << 16];
-    size_t got;
-    struct stat status;
-    if (fstat(fileno(stream), &status) == 0 && status.st_size > 0)
-        bytes.reserve(size_t(status.st_size));
-    while ((got = fread(block, 1, sizeof block, stream)) > 0)
-        bytes.insert(bytes.end(), block, block + got);
-    return !ferror(stream);
-}
-
 // A buffer beside the model is read as a colour map is: a FIFO, a device or a socket never, so
 // that nothing blocks.
 bool readBesideFile(std::vector<unsigned char>* out, std::string* err, const std::string& path,
@@ -63,7 +51,7 @@ bool readBesideFile(std::vector<unsigned char>* out, std::string* err, const std
         return false;
     }
     out->clear();
-    bool read = readStream(file, *out);
+    bool read = readWholeStream(file, *out);
     fclose(file);
     return read;
 }
