@@ -9,13 +9,13 @@
 #include <string>
 #include <sys/stat.h>
 
-namespace {
-
 // A relative name is found beside the model file, as its author kept them.
 std::string besideModel(const char* modelPath, const char* name) {
     const char* slash = strrchr(modelPath, '/');
     return name[0] == '/' || !slash ? name : std::string(modelPath, slash + 1) + name;
 }
+
+namespace {
 
 void loadColourMap(const std::string& path, Material& material, const ReadOptions& options,
                    Report& report) {

@@ -42,6 +42,10 @@ using JointNames = std::unordered_map<std::string, int>;
 bool settleJoint(Joint& joint, unsigned index, const std::string& name, const std::string& parent,
                  bool whole, JointNames& names, Report& report);
 
+// A name the model file gives another file, as a path from where the model is: a relative name is
+// found beside it, an absolute one stands.
+std::string besideModel(const char* modelPath, const char* name);
+
 // The material's colour map handed to the options' loader, found beside the model file. A text
 // file names it relative to the model; a binary file names it as it lay on the author's machine,
 // and where that is no file beside the model, its file name alone is looked for there.

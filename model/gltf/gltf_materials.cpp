@@ -42,11 +42,6 @@ std::string imageName(const tinygltf::Image& image, int index) {
     return name;
 }
 
-std::string besideModel(const char* path, const std::string& uri) {
-    const char* slash = strrchr(path, '/');
-    return !slash || (!uri.empty() && uri[0] == '/') ? uri : std::string(path, slash + 1) + uri;
-}
-
 // %XX escapes in a uri stand for their bytes.
 std::string decodeUri(const std::string& uri) {
     std::string out;
@@ -92,7 +87,7 @@ void readColourMap(GltfFile& file, int textureIndex, Material& material) {
         std::string name = imageName(image, source);
         material.textureName = copyText(name);
         keepImage(image, material);
-        std::string where = besideModel(file.path, name);
+        std::string where = besideModel(file.path, name.c_str());
         handColourMap(
             ColourMapSource{where.c_str(), material.embeddedImage, material.embeddedImageSize},
             material, file.options, file.report);
@@ -100,7 +95,7 @@ void readColourMap(GltfFile& file, int textureIndex, Material& material) {
     }
     std::string uri = decodeUri(image.uri);
     material.textureName = copyText(uri);
-    std::string where = besideModel(file.path, uri);
+    std::string where = besideModel(file.path, uri.c_str());
     handColourMap(ColourMapSource{where.c_str()}, material, file.options, file.report);
 }
 
