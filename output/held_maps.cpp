@@ -2,6 +2,7 @@
 // file written from it, so that the written file names maps of its own; no GL.
 #include "steps.h"
 
+#include "../model/reading.h"
 #include "../model/write/write.h"
 
 #include <cstdlib>
@@ -14,13 +15,6 @@ constexpr char kCannotWriteMap[] = "Cannot write colour map: %s: %s\n";
 // A name longer than this is cut, so that the output's name and it still fit the binary format's
 // 127 bytes of a map's name.
 constexpr size_t kMostNameBytes = 64;
-
-// The output's file name less its extension.
-std::string outputStem(const char* path) {
-    std::string name = fileName(path);
-    size_t dot = name.find_last_of('.');
-    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
-}
 
 // An image's name is the file's to give: anything that would lead out of the output's folder, or
 // that the text format cannot quote, becomes '_'.
@@ -38,7 +32,7 @@ std::string heldMapName(const char* path, const Material& material,
                         const std::vector<HeldMap>& held, bool& named) {
     std::string image = safeName(material.textureName);
     for (unsigned n = 1;; ++n) {
-        std::string name = outputStem(path) + (n == 1 ? "" : "-" + std::to_string(n)) + "-" + image;
+        std::string name = modelName(path) + (n == 1 ? "" : "-" + std::to_string(n)) + "-" + image;
         bool sameName = false, sameBytes = false;
         for (const HeldMap& map : held)
             if (map.name == name) {
@@ -53,9 +47,8 @@ std::string heldMapName(const char* path, const Material& material,
 
 // The material names the file to be written, from the output's folder.
 void nameHeldMap(Material& material, const std::string& name) {
-    char* copy = static_cast<char*>(malloc(name.size() + 1));
+    char* copy = copyName(name.data(), name.size());
     if (!copy) return;
-    memcpy(copy, name.c_str(), name.size() + 1);
     free(material.textureName);
     material.textureName = copy;
 }
