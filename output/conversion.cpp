@@ -35,12 +35,8 @@ bool writeFile(WholeFile& file, GltfForm form, const Model& model, const Embedde
 bool convertModel(const Options& options, const RunPlan& plan, const char* model, const char* path,
                   GltfForm form, Report& report) {
     constexpr char kCannotWrite[] = "Cannot write glTF file: %s: %s\n";
-    if (!makeOutputFolders(plan, path, "glTF file", report)) return false;
     WholeFile file;
-    if (!openWholeFile(file, path)) {
-        addProblem(report, kCannotWrite, path, strerror(file.error));
-        return false;
-    }
+    if (!openOutputFile(plan, path, "glTF file", file, report)) return false;
     EmbeddedImages images;
     Model records{};
     LoadStatus status = loadModelFile(model ? model : kBuiltInModel,

@@ -65,12 +65,8 @@ bool writeModelFile(const RunPlan& plan, const char* model, const char* path, Re
         addProblem(report, kCannotWrite, path, kOverModel);
         return false;
     }
-    if (!makeOutputFolders(plan, path, "model file", report)) return false;
     WholeFile file;
-    if (!openWholeFile(file, path)) {
-        addProblem(report, kCannotWrite, path, strerror(file.error));
-        return false;
-    }
+    if (!openOutputFile(plan, path, "model file", file, report)) return false;
     Model records{};
     LoadStatus status = loadModelFile(source, model ? wholeRead() : builtInRead(), records, report);
     std::string bytes;

@@ -1,13 +1,27 @@
-// The folders above a batch's output, made as it is written.
+// The folders above a batch's output, made as it is written, and a file of the run opened there.
 #include "steps.h"
 
 #include <cstring>
+
+namespace {
+
+constexpr char kCannotWrite[] = "Cannot write %s: %s: %s\n";
+
+} // namespace
 
 // Made once the model is known to be drawn, so that a run refused for what the model lacks leaves
 // no folder behind; a folder that cannot be made costs no drawing.
 bool makeOutputFolders(const RunPlan& plan, const char* path, const char* written, Report& report) {
     if (!plan.batch) return true;
     int error = makeFoldersAbove(path);
-    if (error) addProblem(report, "Cannot write %s: %s: %s\n", written, path, strerror(error));
+    if (error) addProblem(report, kCannotWrite, written, path, strerror(error));
     return error == 0;
+}
+
+bool openOutputFile(const RunPlan& plan, const char* path, const char* written, WholeFile& file,
+                    Report& report) {
+    if (!makeOutputFolders(plan, path, written, report)) return false;
+    if (openWholeFile(file, path)) return true;
+    addProblem(report, kCannotWrite, written, path, strerror(file.error));
+    return false;
 }

@@ -29,6 +29,10 @@ bool drawClip(Scene& scene, const Options& options, const RunPlan& plan, const c
 // In a batch, the folders above path made where they are missing; false, with "Cannot write
 // WHAT: PATH: REASON" said, when they cannot be.
 bool makeOutputFolders(const RunPlan& plan, const char* path, const char* written, Report& report);
+// The file at path opened to be written whole, its folders made first as above; false, with
+// "Cannot write WHAT: PATH: REASON" said, when either cannot be.
+bool openOutputFile(const RunPlan& plan, const char* path, const char* written, WholeFile& file,
+                    Report& report);
 // The model (null for the built-in one) as a glTF file of the form given at path; false when it
 // cannot be read or written.
 bool convertModel(const Options& options, const RunPlan& plan, const char* model, const char* path,
