@@ -61,8 +61,10 @@ std::string playing(const Model& model) {
     return count(model.frameCount, "frame") + " at " + rate + " fps";
 }
 
-// A model's lines are its own problems, said before its line; --info's console is quiet.
-bool describe(const char* path, const ReadOptions& read, const std::string& owner) {
+// A model's lines are its own problems, said before its line; --info's console is quiet. False
+// when it cannot be read, and when a model the user named is damaged (it ends early, or holds no
+// triangles), as its picture fails; the built-in model never is.
+bool describe(const char* path, const ReadOptions& read, const std::string& owner, bool named) {
     Model model{};
     unsigned missingMaps = 0;
     ReadOptions options = read;
@@ -78,16 +80,16 @@ bool describe(const char* path, const ReadOptions& read, const std::string& owne
     if (missingMaps > 0) line += "; " + count(missingMaps, "colour map") + " missing";
     printf("%s\n", line.c_str());
     freeModelData(model, report);
-    return true;
+    return !(named && report.damaged);
 }
 
 } // namespace
 
 int printInfo(const Options& options) {
-    if (options.models.empty()) return describe(kBuiltInModel, builtInRead(), "") ? 0 : 1;
+    if (options.models.empty()) return describe(kBuiltInModel, builtInRead(), "", false) ? 0 : 1;
     bool allRead = true;
     for (size_t i = 0; i < options.models.size(); ++i)
-        allRead =
-            describe(options.models[i].c_str(), wholeRead(), lineOwner(options, i)) && allRead;
+        allRead = describe(options.models[i].c_str(), wholeRead(), lineOwner(options, i), true) &&
+                  allRead;
     return allRead ? 0 : 1;
 }

@@ -7,6 +7,8 @@
 namespace {
 
 constexpr char kNoModelFiles[] = "No model files in folder: %s\n";
+constexpr char kModelsBelow[] =
+    "No model files in folder, only in folders below it (-r reads them): %s\n";
 
 // Each model before the first that would load says why it would not.
 bool findShowable(const Options& options, RunPlan& plan) {
@@ -39,8 +41,8 @@ bool takeModels(Options& options, RunPlan& plan, const std::vector<const char*>&
         return false;
     }
     Report report;
-    for (const std::string& folder : list.emptyFolders)
-        addProblem(report, kNoModelFiles, folder.c_str());
+    for (const EmptyFolder& folder : list.emptyFolders)
+        addProblem(report, folder.modelsBelow ? kModelsBelow : kNoModelFiles, folder.path.c_str());
     printReport(report, quietConsole(options));
     status = 1;
     if (!named.empty() && options.models.empty()) return false;

@@ -3,13 +3,17 @@
 // kept, for what writes the model out (the drawing follows each vertex's own joint alone, as in
 // text files); the rest are walked only so that a file cut short inside one says so. Each may be
 // missing, and each begins with its sub-version: one not known here ends the reading, keeping
-// everything read before it.
+// everything read before it. A file cut short in them is whole where it matters, so it draws as
+// it is and is not damaged: older files leave these sections out altogether, and many stop a few
+// bytes into them.
 #include "binary_sections.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
+
+constexpr char kExtrasEndEarly[] = "Model file ends early, in its extras after the joints: %s\n";
 
 // A count of (index, length, bytes) comments.
 void skipCommentList(ByteCursor& c) {
@@ -135,7 +139,10 @@ void readBinaryExtras(BinaryFile& file, const BinaryGeometry& geometry, Model& m
                            : section == 1 ? readVertexExtras(file, subVersion, geometry, model)
                            : section == 2 ? skipJointExtras(c, subVersion, model.jointCount)
                                           : skipModelExtra(c, subVersion));
-        if (c.overrun) reportEndsEarly(file);
+        if (c.overrun) {
+            addProblem(file.report, kExtrasEndEarly, file.path);
+            return;
+        }
         if (!known) return;
     }
 }

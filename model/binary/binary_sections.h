@@ -67,6 +67,6 @@ struct BinaryGeometry {
 bool readBinaryGroups(BinaryFile& file, BinaryGeometry& geometry, Model& model);
 bool readBinaryJoints(BinaryFile& file, Model& model);
 // The optional sections after the joints: each may be missing, and one of a sub-version not known
-// here ends the reading. Of them only the vertices' extra joints and weights are kept, when the
-// joints are read.
+// here ends the reading, and one cut short by the end of the file says so without leaving the model
+// damaged. Of them only the vertices' extra joints and weights are kept, when the joints are read.
 void readBinaryExtras(BinaryFile& file, const BinaryGeometry& geometry, Model& model);

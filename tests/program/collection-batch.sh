@@ -73,4 +73,22 @@ mkdir -p "$work/bare/.hidden" "$work/bare/empty"
 cp "$work/skins/top.txt" "$work/bare/.hidden/"
 [ "$(run_in "$work" -r -o none/ bare)" = 1 ] || fail "bare: status"
 diff <(echo "No model files in folder: bare") "$work/out" || fail "bare: console"
+
+# Without -r, a folder whose models are all in folders below it says so and names -r, and adds
+# nothing; one whose folders hold none below them, or only hidden ones, says what it always said.
+mkdir -p "$work/shelf"
+mv "$work/skins" "$work/shelf/skins"
+hint="No model files in folder, only in folders below it (-r reads them)"
+while IFS='|' read -r status folders expected; do
+    # shellcheck disable=SC2086
+    [ "$(run_in "$work" -o hinted/ $folders)" = "$status" ] || fail "$folders: status"
+    diff <(printf '%b' "$expected") <(grep -v -e '^Got Indices for mesh [0-9]*$' -e '^freed mesh [0-9]*$' -e '^$' "$work/out") ||
+        fail "$folders: console"
+done <<CASES
+1|shelf|$hint: shelf\n
+1|bare shelf|No model files in folder: bare\n$hint: shelf\n
+0|shelf shelf/skins|$hint: shelf\n
+1|bare/empty|No model files in folder: bare/empty\n
+CASES
+[ "$(ls "$work/hinted" | xargs)" = top.png ] || fail "hinted: wrote $(ls "$work/hinted" | xargs)"
 echo "PASS: $case_name"

@@ -209,17 +209,20 @@ std::string cutFile() {
 }
 
 // Cut every sixteenth of the way, and inside each optional section: each section keeps its whole
-// records, and a cut anywhere but after a whole section among the optional ones says so.
+// records, and a cut anywhere but after a whole section among the optional ones says so; a cut
+// among the optional ones says it with a line of its own, and leaves the model whole.
 TEST(BinaryReader, AFileCutShortKeepsEachSectionsWholeRecords) {
     const std::string bytes = cutFile();
     ASSERT_EQ(bytes.size(), 1785u);
     const std::string early = "Model file ends early: test.ms3d\n",
                       none = "Model file has no triangles: test.ms3d\n",
+                      extras = "Model file ends early, in its extras after the joints: test.ms3d\n",
                       meshes = "Got Indices for mesh 0\n\nGot Indices for mesh 1\n\n";
     struct Case {
         size_t cut;
         std::string console;
         unsigned meshes, materials, joints;
+        bool damaged = true;
     } cases[] = {
         {0, early + none, 0, 0, 0}, // too short for the id: read as text
         {5, early + none, 0, 0, 0},
@@ -239,14 +242,14 @@ TEST(BinaryReader, AFileCutShortKeepsEachSectionsWholeRecords) {
         {1450,
          meshes + "\n\n" + early + "Joint 1: cut short by the end of the file, left at rest\n", 2,
          2, 2},
-        {1561, meshes + "\n\n", 2, 2, 2}, // without the optional sections
-        {1600, meshes + "\n\n" + early, 2, 2, 2},
-        {1639, meshes + "\n\n", 2, 2, 2},
-        {1673, meshes + "\n\n" + early, 2, 2, 2},
-        {1750, meshes + "\n\n" + early, 2, 2, 2},
-        {1769, meshes + "\n\n", 2, 2, 2},
-        {1775, meshes + "\n\n" + early, 2, 2, 2},
-        {1785, meshes + "\n\n", 2, 2, 2},
+        {1561, meshes + "\n\n", 2, 2, 2, false}, // without the optional sections
+        {1600, meshes + "\n\n" + extras, 2, 2, 2, false},
+        {1639, meshes + "\n\n", 2, 2, 2, false},
+        {1673, meshes + "\n\n" + extras, 2, 2, 2, false},
+        {1750, meshes + "\n\n" + extras, 2, 2, 2, false},
+        {1769, meshes + "\n\n", 2, 2, 2, false},
+        {1775, meshes + "\n\n" + extras, 2, 2, 2, false},
+        {1785, meshes + "\n\n", 2, 2, 2, false},
     };
     for (size_t k = 0; k <= 16; ++k) {
         bool listed = false;
@@ -261,20 +264,24 @@ TEST(BinaryReader, AFileCutShortKeepsEachSectionsWholeRecords) {
         EXPECT_EQ(read.model.meshCount, c.meshes);
         EXPECT_EQ(read.model.materialCount, c.materials);
         EXPECT_EQ(read.model.jointCount, c.joints);
+        EXPECT_EQ(read.damaged, c.damaged);
     }
 }
 
 // Every prefix reads cleanly (the sanitizer build holds it to that), never says more than once
-// that the file ends early, and is damaged exactly when it says it ends early or holds no
-// triangles.
+// that the file ends early, and is damaged exactly when it says it ends early before its optional
+// sections, or holds no triangles.
 TEST(BinaryReader, EveryPrefixReadsCleanly) {
     const std::string bytes = cutFile();
     for (size_t cut = 0; cut <= bytes.size(); ++cut) {
         ReadModel read(bytes.substr(0, cut));
         size_t first = read.console.find("ends early");
         ASSERT_EQ(read.console.find("ends early", first + 1), std::string::npos) << cut;
-        bool said = first != std::string::npos ||
+        bool said = read.console.find("ends early:") != std::string::npos ||
                     read.console.find("has no triangles") != std::string::npos;
+        ASSERT_EQ(read.console.find("in its extras") != std::string::npos,
+                  first != std::string::npos && !said)
+            << cut;
         ASSERT_EQ(read.damaged, said) << cut;
         ASSERT_LE(read.model.meshCount, 2u);
         ASSERT_LE(read.model.jointCount, 2u);
@@ -282,7 +289,8 @@ TEST(BinaryReader, EveryPrefixReadsCleanly) {
 }
 
 // A count is never trusted past what the rest of the file could hold: the reader runs into the
-// end of the file and says so, having allocated no more than the bytes left could describe.
+// end of the file and says so, having allocated no more than the bytes left could describe; in the
+// optional sections, with their own line.
 TEST(BinaryReader, AbsurdCountsStayBounded) {
     const std::string bytes = cutFile();
     struct Case {
@@ -290,6 +298,7 @@ TEST(BinaryReader, AbsurdCountsStayBounded) {
         size_t at;
         int bytes;
         int64_t value;
+        bool inExtras = false;
     } cases[] = {
         {"vertices", 14, 2, 65535},
         {"triangles", 121, 2, 65535},
@@ -299,10 +308,10 @@ TEST(BinaryReader, AbsurdCountsStayBounded) {
         {"joints", 1149, 2, 65535},
         {"base's rotation keys", 1240, 2, 65535},
         {"tip's position keys", 1367, 2, 65535},
-        {"group comments", 1565, 4, 0x7fffffff},
-        {"group comments, negative", 1565, 4, -1},
-        {"a comment's length", 1573, 4, -2},
-        {"the model comment's length", 1561 + 78 - 13, 4, 0x7fffffff},
+        {"group comments", 1565, 4, 0x7fffffff, true},
+        {"group comments, negative", 1565, 4, -1, true},
+        {"a comment's length", 1573, 4, -2, true},
+        {"the model comment's length", 1561 + 78 - 13, 4, 0x7fffffff, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -314,7 +323,11 @@ TEST(BinaryReader, AbsurdCountsStayBounded) {
         std::string changed = bytes;
         changed.replace(c.at, size_t(c.bytes), count.bytes);
         ReadModel read(changed);
-        EXPECT_NE(read.console.find("Model file ends early: test.ms3d\n"), std::string::npos);
+        const char* line =
+            c.inExtras ? "Model file ends early, in its extras after the joints: test.ms3d\n"
+                       : "Model file ends early: test.ms3d\n";
+        EXPECT_NE(read.console.find(line), std::string::npos);
+        EXPECT_EQ(read.damaged, !c.inExtras);
         const Model& model = read.model;
         ASSERT_LE(model.meshCount, 2u);
         for (unsigned i = 0; i < model.meshCount; ++i)

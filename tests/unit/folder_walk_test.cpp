@@ -67,7 +67,53 @@ TEST(FolderWalk, AFolderWithNoModelBelowItIsSaid) {
     std::string empty = collection.dir.file("skins/empty"), hidden = collection.root + "/.hidden";
     ModelList list = listModels({empty.c_str(), hidden.c_str()}, true);
     EXPECT_EQ(list.models, std::vector<std::string>{hidden + "/h.txt"});
-    EXPECT_EQ(list.emptyFolders, std::vector<std::string>{empty});
+    ASSERT_EQ(list.emptyFolders.size(), 1u);
+    EXPECT_EQ(list.emptyFolders[0].path, empty);
+    EXPECT_FALSE(list.emptyFolders[0].modelsBelow);
+}
+
+// Without -r, a folder of no models of its own says whether folders below it hold some (hidden
+// ones apart), in the order the folders were named; with -r its models are found instead.
+TEST(FolderWalk, AFolderWhoseModelsAreBelowItSaysSo) {
+    Collection collection;
+    const TempDir& dir = collection.dir;
+    for (const char* folder :
+         {"skins/shelf", "skins/shelf/one", "skins/shelf/one/two", "skins/bare", "skins/bare/none"})
+        mkdir(dir.file(folder).c_str(), 0755);
+    dir.write("skins/shelf/one/two/m.txt", kModel);
+    struct Case {
+        const char* folder;
+        bool modelsBelow;
+    } cases[] = {
+        {"skins/shelf", true},  // two folders down
+        {"skins/bare", false},  // only an empty folder below
+        {"skins/empty", false}, // nothing at all
+    };
+    std::vector<std::string> paths;
+    for (const Case& c : cases)
+        paths.push_back(dir.file(c.folder));
+    ModelList list = listModels({paths[0].c_str(), paths[1].c_str(), paths[2].c_str()}, false);
+    EXPECT_TRUE(list.models.empty());
+    ASSERT_EQ(list.emptyFolders.size(), 3u);
+    for (size_t i = 0; i < paths.size(); ++i) {
+        EXPECT_EQ(list.emptyFolders[i].path, paths[i]);
+        EXPECT_EQ(list.emptyFolders[i].modelsBelow, cases[i].modelsBelow) << paths[i];
+    }
+    ModelList walked = listModels({paths[0].c_str()}, true);
+    EXPECT_EQ(walked.models, std::vector<std::string>{paths[0] + "/one/two/m.txt"});
+    EXPECT_TRUE(walked.emptyFolders.empty());
+}
+
+// A folder whose only models are in a hidden folder below it has none below it to hint at.
+TEST(FolderWalk, HiddenFoldersHoldNoModelsToHintAt) {
+    TempDir dir;
+    mkdir(dir.file("top").c_str(), 0755);
+    mkdir(dir.file("top/.cache").c_str(), 0755);
+    dir.write("top/.cache/m.txt", kModel);
+    std::string top = dir.file("top");
+    ModelList list = listModels({top.c_str()}, false);
+    ASSERT_EQ(list.emptyFolders.size(), 1u);
+    EXPECT_FALSE(list.emptyFolders[0].modelsBelow);
 }
 
 } // namespace

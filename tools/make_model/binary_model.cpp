@@ -112,8 +112,15 @@ BinaryFixture binaryModel(const std::vector<Mesh>& meshes, const std::vector<Mat
 
 void writeBinaryModel(const std::string& dir, const std::string& kind,
                       const std::vector<Mesh>& meshes, const std::vector<Material>& materials,
-                      int frames, const std::vector<JointSpec>& joints) {
+                      int frames, const std::vector<JointSpec>& joints, size_t vertexExtrasKept) {
     BinaryFixture model = binaryModel(meshes, materials, frames, joints);
-    save(dir + kind + ".ms3d", binaryFile(model));
+    std::string bytes = binaryFile(model);
+    if (vertexExtrasKept != kWholeFile) {
+        // The vertex extras at sub-version 3 (14 bytes a vertex), the joints' colours and the
+        // model extra end the file, each after its sub-version.
+        size_t tail = 4 + 14 * model.vertices.size() + 4 + 12 * model.joints.size() + 4 + 12;
+        bytes.resize(bytes.size() - tail + vertexExtrasKept);
+    }
+    save(dir + kind + ".ms3d", bytes);
     save(dir + kind + "-twin.txt", textTwin(model));
 }

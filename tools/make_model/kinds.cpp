@@ -112,10 +112,17 @@ void writeBinaryBar(const std::string& dir, const char*) {
     writePillarMap(dir);
 }
 
+// The bar with its file cut three bytes into the vertex extras after its joints.
+void writeCutBar(const std::string& dir, const char*) {
+    writeBinaryModel(dir, "cut-bar", bar(), kPillarMaterials, kBarFrames, kBarJoints, 3);
+    writePillarMap(dir);
+}
+
 const Kind kBinaryKinds[] = {
     {"starship", false, writeBinaryStarship},
     {"pillar", false, writeBinaryPillar},
     {"bar", false, writeBinaryBar},
+    {"cut-bar", false, writeCutBar},
 };
 
 template <size_t N>

@@ -31,6 +31,9 @@
 //                                        twin KIND-twin.txt (the same records in text); every
 //                                        value is the one the text file holds, so both draw as
 //                                        the text model does
+//   make_model binary cut-bar DIR        the bar in the binary format, cut-bar.ms3d, its file
+//                                        stopping three bytes into the vertex extras after its
+//                                        joints, and its twin cut-bar-twin.txt
 #include "kinds.h"
 
 #include <cstdio>
@@ -40,7 +43,7 @@ namespace {
 constexpr char kUsage[] =
     "usage: make_model starship|pillar|bar|bob|floor|posed|notes|skinned|textures|obj|"
     "huge-canvases DIR [TRIANGLES|SIDE]\n"
-    "       make_model binary starship|pillar|bar DIR [TRIANGLES]\n";
+    "       make_model binary starship|pillar|bar|cut-bar DIR [TRIANGLES]\n";
 
 // make_model binary KIND DIR [TRIANGLES]
 int writeBinaryKind(const std::string& name, const std::string& dir, const char* count) {
