@@ -12,7 +12,8 @@
 namespace {
 
 // The files a load has read, by the path they were read at: a map several materials name is read
-// from disk once, and each material still gets its texture, and its line when refused, as before.
+// from disk once, and each material still gets its texture, and its line when refused (which the
+// read of a model handed over says once).
 using ReadFiles = std::map<std::string, ImageFile>;
 
 const ImageFile& readOnce(ReadFiles& files, const char* path) {

@@ -175,8 +175,8 @@ ColourMap embedAnimatedMap(const char* path, EmbeddedImages& images, Report& rep
 } // namespace
 
 // A map named again by another material is the same image; a refused one is said again, as the
-// viewer says it for each material. A map held inside the model file is embedded from its bytes
-// there, whatever its name says.
+// viewer says it for each material (the read of a model handed over says it once). A map held
+// inside the model file is embedded from its bytes there, whatever its name says.
 ColourMap embedColourMap(const ColourMapSource& source, EmbeddedImages& images, Report& report) {
     const char* path = source.path;
     if (!source.bytes && namesAnimatedTexture(path)) return embedAnimatedMap(path, images, report);

@@ -1,11 +1,13 @@
 // Where a material's colour map is found beside the model file, and its hand-over to the loader
-// the caller passed.
+// the caller passed; the loader that says each map once, by the path it is read at.
 #include "reading.h"
 
 #include "../files/files.h"
 
 #include <cctype>
 #include <cstring>
+#include <memory>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 
@@ -41,7 +43,29 @@ bool namesNoMap(const Material& material) {
     return !material.textureName || material.textureName[0] == '\0';
 }
 
+// The lines of a map not said before for this read, in the order met.
+void sayOnce(const std::string& path, Report& met, std::set<std::string>& said, Report& report) {
+    if (!said.insert(path).second) return;
+    for (ReportLine& line : met.lines)
+        report.lines.push_back(std::move(line));
+    report.damaged = report.damaged || met.damaged;
+}
+
 } // namespace
+
+// The paths said live as long as the loader, which is the one read's.
+ColourMapLoader withPlainMapLines(ColourMapLoader loader) {
+    auto said = std::make_shared<std::set<std::string>>();
+    return [loader = std::move(loader), said](const ColourMapSource& source, Report& report) {
+        std::string path = localPath(source.path);
+        ColourMapSource local = source;
+        local.path = path.c_str();
+        Report met;
+        ColourMap map = loader(local, met);
+        sayOnce(path, met, *said, report);
+        return map;
+    };
+}
 
 // A map with an alpha channel makes its meshes see-through where the transparency is read; the
 // built-in model's never do.

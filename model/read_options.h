@@ -36,15 +36,23 @@ using ColourMapLoader = std::function<ColourMap(const ColourMapSource& source, R
 // hands over is read whole: only a regular file that opens as a model (text, or binary by its id),
 // its joints and frames, its own normals, and its materials' transparency (with the rule for
 // files that leave it unset) and maps' alpha. Without a loader no colour map is looked for. The
-// fast scan of number lines is on unless turned off to measure the plain one beside it.
+// fast scan of number lines is on unless turned off to measure the plain one beside it. A model
+// handed over names its maps in its lines as they are read, each once (`plainMapLines`): a
+// backslash shown as the slash it is read as, and a map that several materials name, and that
+// cannot be read, said for the first alone; the built-in model's lines stay as they always were.
 struct ReadOptions {
     bool modelFilesOnly = false;
     bool joints = false;
     bool fileNormals = false;
     bool transparency = false;
     ColourMapLoader loadColourMap;
+    bool plainMapLines = false;
     bool fastScan = true;
 };
+
+// The loader that a read with `plainMapLines` hands its maps to, around the one asked for: each
+// path with its backslashes made slashes, and the lines of a map said once for the read.
+ColourMapLoader withPlainMapLines(ColourMapLoader loader);
 
 inline ReadOptions builtInRead(ColourMapLoader loader = nullptr) {
     return ReadOptions{.loadColourMap = std::move(loader)};
@@ -55,5 +63,6 @@ inline ReadOptions wholeRead(ColourMapLoader loader = nullptr) {
                        .joints = true,
                        .fileNormals = true,
                        .transparency = true,
-                       .loadColourMap = std::move(loader)};
+                       .loadColourMap = std::move(loader),
+                       .plainMapLines = true};
 }

@@ -109,8 +109,11 @@ LoadStatus loadModelFile(const char* path, const ReadOptions& options, Model& mo
     return status;
 }
 
-void readModelStream(FILE* stream, const char* path, const ReadOptions& options, Model& model,
+void readModelStream(FILE* stream, const char* path, const ReadOptions& asked, Model& model,
                      Report& report) {
+    ReadOptions options = asked;
+    if (options.plainMapLines && options.loadColourMap)
+        options.loadColourMap = withPlainMapLines(std::move(options.loadColourMap));
     if (options.modelFilesOnly && isBinaryModel(stream))
         readBinaryModel(stream, path, options, model, report);
     else if (options.modelFilesOnly && isGltfModel(stream, path))

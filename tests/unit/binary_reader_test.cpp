@@ -380,7 +380,7 @@ TEST(BinaryReader, FindsColourMapsByTheirStoredNameOrTheirFileName) {
         std::string stored, opened;
     } cases[] = {
         {"hull.tga", beside + "hull.tga"},
-        {"tex\\body.png", beside + "tex\\body.png"},
+        {"tex\\body.png", beside + "tex/body.png"}, // handed over as it is read
         {"tex/body.png", beside + "tex/body.png"},
         {beside + "tex/body.png", beside + "tex/body.png"},
         {"C:\\Work\\Ship\\hull.tga", beside + "hull.tga"},

@@ -462,6 +462,46 @@ TEST(ModelReader, FindsColourMapsBesideTheModel) {
     EXPECT_STREQ(read.model.materials[0].textureName, "hull.tga");
 }
 
+// A model handed over names each map in its lines by the path it is read at, and a map that cannot
+// be read says so once however many materials name it (by either separator); the built-in model
+// says it for each material, with the separators its file gives.
+TEST(ModelReader, AModelHandedOverSaysEachMapOnce) {
+    std::vector<FixtureMaterial> materials(4, hullMaterial());
+    materials[0].colourMap = "tex\\gone.tga";
+    materials[2].colourMap = "tex/gone.tga";
+    materials[3].colourMap = "tex\\gone.tga";
+    const std::string text = modelText({triangleMesh(0)}, materials);
+    struct Case {
+        bool whole;
+        std::vector<std::string> calls, lines;
+    } cases[] = {
+        {true,
+         {"m/tex/gone.tga", "m/hull.tga", "m/tex/gone.tga", "m/tex/gone.tga"},
+         {"File not found - m/tex/gone.tga\n"}},
+        {false,
+         {"m/tex\\gone.tga", "m/hull.tga", "m/tex/gone.tga", "m/tex\\gone.tga"},
+         {"File not found - m/tex\\gone.tga\n", "File not found - m/tex/gone.tga\n",
+          "File not found - m/tex\\gone.tga\n"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.whole ? "handed over" : "built-in");
+        std::vector<std::string> calls;
+        ReadOptions options = readingAs(c.whole);
+        options.loadColourMap = [&calls](const ColourMapSource& source, Report& report) {
+            calls.push_back(source.path);
+            if (strstr(source.path, "gone"))
+                addProblem(report, "File not found - %s\n", source.path);
+            return ColourMap{};
+        };
+        ReadText read(text, options, "m/ship.txt");
+        EXPECT_EQ(calls, c.calls);
+        std::vector<std::string> lines;
+        for (const std::string& line : splitLines(read.console))
+            if (line.find("not found") != std::string::npos) lines.push_back(line);
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
 // A colour map named "" is no colour map: nothing is opened and nothing reported.
 TEST(ModelReader, AnEmptyColourMapNameMeansNoTexture) {
     FixtureMaterial plain = hullMaterial();
