@@ -3,6 +3,7 @@
 // names; with a batch, its progress on a terminal.
 #include "steps.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <unistd.h>
@@ -38,12 +39,22 @@ bool drawnWhole(const char* model, const Report& report) {
     return !model || !report.damaged;
 }
 
+// An output that could not be written for want of the right to write in its folder, a filesystem
+// mounted read-only, or room on the disk or in the user's quota: every other model's output
+// would fail alike, after being drawn for nothing. Any other error (a folder where the file should
+// be, a name too long) is this file's alone.
+bool refusesEveryFile(int writeError) {
+    return writeError == EACCES || writeError == EROFS || writeError == ENOSPC ||
+           writeError == EDQUOT;
+}
+
 } // namespace
 
 // A model that fails is said and gets no output; the others are still made, and a model that
 // ends early or holds no triangles gets the output of what it holds. Either fails the run. Each
 // model's lines are said once its output is made, before the next one's progress; a model that
-// lacks what the command line asks ends the run there.
+// lacks what the command line asks ends the run there, and so does an output that shows no other
+// could be written, with its one line.
 int makeEachOutput(const Options& options, const RunPlan& plan) {
     std::vector<std::string> models = options.models;
     if (models.empty()) models.push_back("");
@@ -66,6 +77,7 @@ int makeEachOutput(const Options& options, const RunPlan& plan) {
             return 2;
         }
         allMade = made && whole && allMade;
+        if (refusesEveryFile(report.writeError)) break;
     }
     clearProgress(progress);
     return allMade ? 0 : 1;

@@ -5,8 +5,6 @@
 #include "../gltf/gltf.h"
 #include "../model/load/load.h"
 
-#include <cstring>
-
 namespace {
 
 // The built-in model as the window shows it; a named one whole, as its picture draws it.
@@ -34,7 +32,6 @@ bool writeFile(WholeFile& file, GltfForm form, const Model& model, const Embedde
 // read met is said before the file is written, as a picture's lines are said.
 bool convertModel(const Options& options, const RunPlan& plan, const char* model, const char* path,
                   GltfForm form, Report& report) {
-    constexpr char kCannotWrite[] = "Cannot write glTF file: %s: %s\n";
     WholeFile file;
     if (!openOutputFile(plan, path, "glTF file", file, report)) return false;
     EmbeddedImages images;
@@ -45,7 +42,7 @@ bool convertModel(const Options& options, const RunPlan& plan, const char* model
     if (status != LoadStatus::loaded)
         finishWholeFile(file, false);
     else if (!(written = writeFile(file, form, records, images, model, report)))
-        addProblem(report, kCannotWrite, path, strerror(file.error));
+        addCannotWrite(report, "glTF file", path, file.error);
     freeModelData(records, report);
     return written;
 }

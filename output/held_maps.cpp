@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr char kCannotWriteMap[] = "Cannot write colour map: %s: %s\n";
 // A name longer than this is cut, so that the output's name and it still fit the binary format's
 // 127 bytes of a map's name.
 constexpr size_t kMostNameBytes = 64;
@@ -57,7 +56,7 @@ bool writeMapFile(const std::string& path, const HeldMap& map, Report& report) {
     WholeFile file;
     bool written = openWholeFile(file, path.c_str()) &&
                    finishWholeFile(file, fwrite(map.bytes, 1, map.size, file.out) == map.size);
-    if (!written) addProblem(report, kCannotWriteMap, path.c_str(), strerror(file.error));
+    if (!written) addCannotWrite(report, "colour map", path.c_str(), file.error);
     return written;
 }
 

@@ -78,7 +78,7 @@ bool writeModelFile(const RunPlan& plan, const char* model, const char* path, Re
                 writeHeldMaps(held, path, report);
     bool written = finishWholeFile(file, made && fwrite(bytes.data(), 1, bytes.size(), file.out) ==
                                                      bytes.size());
-    if (made && !written) addProblem(report, kCannotWrite, path, strerror(file.error));
+    if (made && !written) addCannotWrite(report, "model file", path, file.error);
     freeModelData(records, report);
     return written;
 }

@@ -1,4 +1,5 @@
-// The folders above a batch's output, made as it is written, and a file of the run opened there.
+// The folders above a batch's output, made as it is written, a file of the run opened there, and
+// the line for any output that cannot be written.
 #include "steps.h"
 
 #include <cstring>
@@ -9,12 +10,17 @@ constexpr char kCannotWrite[] = "Cannot write %s: %s: %s\n";
 
 } // namespace
 
+void addCannotWrite(Report& report, const char* written, const char* path, int error) {
+    addProblem(report, kCannotWrite, written, path, strerror(error));
+    if (report.writeError == 0) report.writeError = error;
+}
+
 // Made once the model is known to be drawn, so that a run refused for what the model lacks leaves
 // no folder behind; a folder that cannot be made costs no drawing.
 bool makeOutputFolders(const RunPlan& plan, const char* path, const char* written, Report& report) {
     if (!plan.batch) return true;
     int error = makeFoldersAbove(path);
-    if (error) addProblem(report, kCannotWrite, written, path, strerror(error));
+    if (error) addCannotWrite(report, written, path, error);
     return error == 0;
 }
 
@@ -22,6 +28,6 @@ bool openOutputFile(const RunPlan& plan, const char* path, const char* written, 
                     Report& report) {
     if (!makeOutputFolders(plan, path, written, report)) return false;
     if (openWholeFile(file, path)) return true;
-    addProblem(report, kCannotWrite, written, path, strerror(file.error));
+    addCannotWrite(report, written, path, file.error);
     return false;
 }

@@ -1,7 +1,6 @@
 // A picture of the frame drawn: read from the GL and written as a PNG by stb_image_write.
 #include "steps.h"
 
-#include <cstring>
 #include <stb_image_write.h>
 
 namespace {
@@ -35,7 +34,7 @@ bool writePicture(const char* path, int width, int height, Report& report) {
     WholeFile file;
     bool written = openWholeFile(file, path) &&
                    finishWholeFile(file, encodePng(file.out, rgba, width, height));
-    if (!written) addProblem(report, "Cannot write picture: %s: %s\n", path, strerror(file.error));
+    if (!written) addCannotWrite(report, "picture", path, file.error);
     if (written && isEmpty(rgba))
         addNotice(report, "Picture is empty: %s (nothing of the model is in view)\n", path);
     return written;

@@ -3,12 +3,9 @@
 #include "steps.h"
 
 #include <algorithm>
-#include <cstring>
 #include <unistd.h>
 
 namespace {
-
-constexpr char kCannotWriteClip[] = "Cannot write clip: %s: %s\n";
 
 // The frame drawn, top row first, as the encoder takes it.
 void readFrame(FrameSink& sink) {
@@ -31,7 +28,7 @@ bool closeClip(FrameSink& sink, int endMs, Report& report) {
     bool made = !sink.failed && writeWebpClip(sink.clip, endMs, sink.file.out);
     releaseWebpClip(sink.clip);
     made = finishWholeFile(sink.file, made);
-    if (!made) addProblem(report, kCannotWriteClip, sink.path.c_str(), strerror(sink.file.error));
+    if (!made) addCannotWrite(report, "clip", sink.path.c_str(), sink.file.error);
     return made;
 }
 

@@ -26,6 +26,8 @@ bool drawPicture(Scene& scene, const Options& options, const RunPlan& plan, cons
                  const char* path, Report& report, std::string& usage);
 bool drawClip(Scene& scene, const Options& options, const RunPlan& plan, const char* model,
               const char* output, SinkKind sink, Report& report, std::string& usage);
+// "Cannot write WHAT: PATH: REASON", REASON the system's for the errno, which the report keeps.
+void addCannotWrite(Report& report, const char* written, const char* path, int error);
 // In a batch, the folders above path made where they are missing; false, with "Cannot write
 // WHAT: PATH: REASON" said, when they cannot be.
 bool makeOutputFolders(const RunPlan& plan, const char* path, const char* written, Report& report);

@@ -19,9 +19,12 @@ struct ReportLine {
 
 // `damaged` is set with the problem that says a model file ends early or holds no triangles: what
 // was read is still shown, and a run on a model the user named fails.
+// `writeError` is the errno of the first output that could not be written, said in its line, so
+// that a batch can tell a folder that takes no file at all from one file that failed.
 struct Report {
     std::vector<ReportLine> lines;
     bool damaged = false;
+    int writeError = 0;
 };
 
 void addProgress(Report& report, const char* format, ...) __attribute__((format(printf, 2, 3)));
