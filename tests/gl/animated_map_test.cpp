@@ -173,8 +173,8 @@ TEST(AnimatedMap, SharesEachFrameImage) {
     EXPECT_EQ(animated.maps[0].frameTextures[0], animated.maps[2].frameTextures[0]);
 }
 
-// A damaged .ini says what was wrong in one line naming it, and its meshes show the checkerboard
-// a missing image shows.
+// A damaged .ini says what was wrong in one line naming it (tex\note.ini with the slash it is read
+// as), and its meshes show the checkerboard a missing image shows.
 TEST(AnimatedMap, DamagedIniDrawsTheCheckerboard) {
     AnimatedFixture fixture(twoFrames());
     std::vector<unsigned char> checkerboard = fixture.twin("tex/none.tga", 0, 0);
@@ -193,19 +193,19 @@ TEST(AnimatedMap, DamagedIniDrawsTheCheckerboard) {
         {"a frame without delay", animatedTextureIni(noDelay),
          "No frame (Frame0000 and Delay0000)"},
         {"frames missing", animatedTextureIni(missingFirst),
-         "First frame not read (tex\\gone.tga: File not found)"},
+         "First frame not read (tex/gone.tga: File not found)"},
         {"damaged", stripes(5).substr(0, 40), "No [AnimatedTexture] section"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fixture.dir.write("tex/note.ini", c.ini);
         std::string console = showIn(fixture.dir, "model.txt");
-        EXPECT_NE(console.find(c.line + " - tex\\note.ini\n"), std::string::npos) << console;
-        EXPECT_EQ(console.find("File not found - tex\\gone.tga"), std::string::npos) << console;
+        EXPECT_NE(console.find(c.line + " - tex/note.ini\n"), std::string::npos) << console;
+        EXPECT_EQ(console.find("File not found - tex/gone.tga"), std::string::npos) << console;
         EXPECT_TRUE(testScene().model.animatedMaps.maps.empty());
         EXPECT_TRUE(drawnFrame() == checkerboard);
     }
     unlink(fixture.dir.file("tex/note.ini").c_str());
-    EXPECT_NE(showIn(fixture.dir, "model.txt").find("File not found - tex\\note.ini\n"),
+    EXPECT_NE(showIn(fixture.dir, "model.txt").find("File not found - tex/note.ini\n"),
               std::string::npos);
 }

@@ -256,7 +256,7 @@ make_tga_cases() {
 # way, whole, of versions the reader does not know, with a count beyond the file, and with other
 # bytes after the id.
 make_binary_cases() {
-    local size cut
+    local size cut joints_end
     binary_case() {
         new_case "binary-$1"
         "$make_model" binary bar "$case_dir"
@@ -265,13 +265,21 @@ make_binary_cases() {
     }
     binary_case probe
     size=$(stat -c %s "$case_dir/bar.ms3d")
+    # The joints end 78 bytes of comments before the vertex extras, which the cut bar stops 3
+    # bytes into: a cut after them draws as it is, and says so with a line of its own.
+    "$make_model" binary cut-bar "$case_dir"
+    joints_end=$(($(stat -c %s "$case_dir/cut-bar.ms3d") - 3 - 78))
     rm -r "$case_dir"
     count=$((count - 1))
     for k in $(seq 1 31); do
         cut=$((size * k / 32))
         binary_case "cut-$cut"
         truncate -s "$cut" "$case_dir/bar.ms3d"
-        expect "Model file ends early: bar.ms3d"
+        if [ "$cut" -gt "$joints_end" ]; then
+            expect "Model file ends early, in its extras after the joints: bar.ms3d" "!Model file ends early: bar.ms3d"
+        else
+            expect "Model file ends early: bar.ms3d"
+        fi
     done
     binary_case whole
     touch "$case_dir/clip"

@@ -15,8 +15,8 @@ while IFS='|' read -r model missing err; do
     [ "$(cat "$work/err")" = "$err" ] || fail "$model: standard error $(cat "$work/err")"
 done <<'MODELS'
 note-offset.txt||
-note-frames.txt|; 1 colour map missing|File not found - tex\b.tga
-note-missing.txt|; 1 colour map missing|File not found - tex\gone.tga
-note-damaged.txt|; 1 colour map missing|No [AnimatedTexture] section - tex\damaged.ini
+note-frames.txt|; 1 colour map missing|File not found - tex/b.tga
+note-missing.txt|; 1 colour map missing|File not found - tex/gone.tga
+note-damaged.txt|; 1 colour map missing|No [AnimatedTexture] section - tex/damaged.ini
 MODELS
 echo "PASS: $case_name"

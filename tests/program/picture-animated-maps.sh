@@ -18,10 +18,11 @@ for note in frames scroll offset translates; do
 done
 cmp -s "$folder/offset.png" "$folder/frames.png" && fail "the offset does not show"
 [ "$(run_in "$folder" -o checker.png note-checker.txt)" = 0 ] || fail "checkerboard: status"
+# The models name their maps tex\NAME.ini: a named model's lines show the slashes they are read as.
 declare -A lines=(
-    [missing]='First frame not read (tex\gone.tga: File not found) - tex\missing.ini'
-    [no-delay]='No frame (Frame0000 and Delay0000) - tex\no-delay.ini'
-    [damaged]='No [AnimatedTexture] section - tex\damaged.ini'
+    [missing]='First frame not read (tex/gone.tga: File not found) - tex/missing.ini'
+    [no-delay]='No frame (Frame0000 and Delay0000) - tex/no-delay.ini'
+    [damaged]='No [AnimatedTexture] section - tex/damaged.ini'
 )
 for note in missing no-delay damaged; do
     [ "$(run_in "$folder" -o "$note.png" "note-$note.txt")" = 0 ] || fail "$note: status"
