@@ -26,13 +26,16 @@ void recordTriangles(const Mesh& mesh) {
 }
 
 // A mesh of transparency 0 is recorded with its state but no triangles: blended at alpha 0 they
-// would change no pixel.
+// would change no pixel. A mesh's layer is its triangles recorded again right after it.
 void recordMesh(const Mesh& mesh, const MeshLook& look) {
-    glPushAttrib(GL_CURRENT_BIT);
+    glPushAttrib(lookAttributes(look));
     applyLook(look);
     if (look.colour[3] > 0) recordTriangles(mesh);
     glPopAttrib();
     endLook(look);
+    if (!beginLayer(look)) return;
+    recordTriangles(mesh);
+    endLayer();
 }
 
 // The meshes of the list, in file order, whose see-through look is `seeThrough`.

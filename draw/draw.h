@@ -16,13 +16,21 @@
 
 // How a mesh is drawn: its colour map (or the list of its animated map), colour (its alpha the
 // material's transparency) and emission, from its material or, without one, untextured opaque
-// white. A see-through mesh is drawn blended, after every opaque one.
+// white. A see-through mesh is drawn blended, after every opaque one. A model read with its
+// materials' look sets each mesh's highlight (a specular colour of 0 for none), sphere-maps the
+// maps whose names ask for it, and draws a mesh's layer over it.
 struct MeshLook {
     GLuint texture;
     GLfloat colour[4];
     GLfloat emission[4];
     bool seeThrough;
     GLuint mapList = 0;
+    bool setsHighlight = false;
+    GLfloat specular[4] = {0, 0, 0, 1};
+    GLfloat shininess = 0;
+    bool sphereMap = false;
+    GLuint layer = 0;
+    bool sphereLayer = false;
 };
 
 // A frame image made a texture, once for every animated map of the model that names it, and why
@@ -119,7 +127,15 @@ void releaseAnimatedMaps(AnimatedMaps& animated);
 // see-through meshes go there (0 when there are none) rather than into the list. A mesh whose
 // material does not exist says so in the report.
 MeshLook meshLook(const Model& model, unsigned meshIndex, Report& report);
+// The attributes a mesh's look changes, pushed about its drawing.
+GLbitfield lookAttributes(const MeshLook& look);
 void applyLook(const MeshLook& look);
+// Texture coordinates generated from the normals, reflected as in a mirror ball, on S and T.
+void sphereMapCoordinates();
+// The mesh's layer, when it has one: its second drawing is begun (false without a layer) and
+// ended about the same triangles, right after its first.
+bool beginLayer(const MeshLook& look);
+void endLayer();
 // What applyLook set that outlives the mesh's attribute pop: an animated map's shift.
 void endLook(const MeshLook& look);
 void beginSeeThrough();

@@ -7,9 +7,12 @@ namespace {
 
 // An animated map's textures are its frames', which the animated maps keep, shared among them.
 void keepTextures(const Model& model, DrawnModel& drawn) {
-    for (unsigned m = 0; m < model.materialCount; ++m)
+    for (unsigned m = 0; m < model.materialCount; ++m) {
         if (model.materials[m].glTexture != 0 && model.materials[m].animatedMap == 0)
             drawn.textures.push_back(model.materials[m].glTexture);
+        if (model.materials[m].layerTexture != 0)
+            drawn.textures.push_back(model.materials[m].layerTexture);
+    }
 }
 
 // The moving meshes' looks are taken before the list's, so their lines come first.
