@@ -18,7 +18,8 @@
 // material's transparency) and emission, from its material or, without one, untextured opaque
 // white. A see-through mesh is drawn blended, after every opaque one. A model read with its
 // materials' look sets each mesh's highlight (a specular colour of 0 for none), sphere-maps the
-// maps whose names ask for it, and draws a mesh's layer over it.
+// maps whose names ask for it, and draws a mesh's layer over it; the triangles of a mesh drawn
+// twice so may be a list of their own (0 for none).
 struct MeshLook {
     GLuint texture;
     GLfloat colour[4];
@@ -31,6 +32,7 @@ struct MeshLook {
     bool sphereMap = false;
     GLuint layer = 0;
     bool sphereLayer = false;
+    GLuint triangleList = 0;
 };
 
 // A frame image made a texture, once for every animated map of the model that names it, and why
@@ -65,6 +67,7 @@ struct AnimatedMaps {
 struct DrawnModel {
     GLuint list = 0;
     GLuint seeThroughList = 0;
+    std::vector<GLuint> triangleLists; // the meshes drawn with a layer, which the lists call twice
     Animation animation{};
     std::vector<MeshLook> movingLooks;
     std::vector<GLuint> textures;
@@ -140,8 +143,11 @@ void endLayer();
 void endLook(const MeshLook& look);
 void beginSeeThrough();
 void endSeeThrough();
+// With `triangleLists`, the triangles of each mesh drawn with a layer are recorded once, into a
+// list of their own added there, which its two drawings call.
 void compileModelList(const Model& model, GLuint& listVariable, Report& report,
-                      GLuint* seeThroughList = nullptr);
+                      GLuint* seeThroughList = nullptr,
+                      std::vector<GLuint>* triangleLists = nullptr);
 
 // The view fitted to the model's meshes as they stand and its moving meshes posed at the view's
 // frame, turned about origin.

@@ -53,8 +53,8 @@ LoadStatus buildModelList(DrawnModel& drawn, const char* path, const ModelLoad& 
             load.span.clip
                 ? fitClipView(model, drawn.animation, drawn.extent.centre, load.view, load.span)
                 : fitModelView(model, drawn.animation, drawn.extent.centre, load.view);
-    compileModelList(model, drawn.list, report,
-                     read.transparency ? &drawn.seeThroughList : nullptr);
+    compileModelList(model, drawn.list, report, read.transparency ? &drawn.seeThroughList : nullptr,
+                     &drawn.triangleLists);
     freeModelData(model, report);
     return status;
 }
@@ -62,6 +62,8 @@ LoadStatus buildModelList(DrawnModel& drawn, const char* path, const ModelLoad& 
 void releaseDrawnModel(DrawnModel& drawn) {
     if (drawn.list != 0) glDeleteLists(drawn.list, 1);
     if (drawn.seeThroughList != 0) glDeleteLists(drawn.seeThroughList, 1);
+    for (GLuint list : drawn.triangleLists)
+        glDeleteLists(list, 1);
     if (!drawn.textures.empty())
         glDeleteTextures(GLsizei(drawn.textures.size()), drawn.textures.data());
     releaseAnimatedMaps(drawn.animatedMaps);

@@ -74,8 +74,8 @@ void findMaps(const char* modelPath, Material& material, const ReadOptions& opti
 
 } // namespace
 
-// A map with an alpha channel makes its meshes see-through where the transparency is read; the
-// built-in model's never do.
+// A map less than opaque somewhere (by its own alpha, or its alpha map's) makes its meshes
+// see-through where the transparency is read; the built-in model's never do.
 void handColourMap(const ColourMapSource& source, Material& material, const ReadOptions& options,
                    Report& report) {
     if (!options.loadColourMap) return;

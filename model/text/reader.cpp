@@ -232,8 +232,9 @@ bool readMeshTriangles(ModelFile& file, Model& model, unsigned meshIndex) {
 }
 
 // Nine lines; a block cut short keeps the colours read so far, and has no texture when its
-// colour-map line was not reached. The colours the drawing leaves alone (ambient, specular) and
-// the alpha map's name are kept for what writes the model out.
+// colour-map line was not reached. The ambient colour, which the drawing leaves alone, is kept
+// for what writes the model out, as are the specular colour and the second map's name, which a
+// model read with its materials' look is also drawn with.
 bool readMaterial(ModelFile& file, Model& model, unsigned materialIndex) {
     constexpr int kAmbientLine = 2, kDiffuseLine = 3, kSpecularLine = 4, kEmissiveLine = 5,
                   kShininessLine = 6, kTransparencyLine = 7, kColourMapLine = 8, kAlphaMapLine = 9,

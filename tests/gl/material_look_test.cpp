@@ -246,7 +246,8 @@ TEST(MaterialLook, ASphereMappedSquareFacingTheCameraSamplesTheMapsMiddle) {
 
 // A layer of one grey adds that grey to the mesh, drawn as its colour map alone draws, where the
 // mesh is and nowhere else; the picture's alpha stays the mesh's coverage. Sphere-mapped or not,
-// a constant layer adds the same; one that cannot be read gives one line and adds nothing.
+// moving or still, a constant layer adds the same; one that cannot be read gives one line and adds
+// nothing.
 TEST(MaterialLook, AConstantGreyLayerAddsThatGrey) {
     TempDir dir;
     dir.write("paint.tga", solidTga(8, 8, 100, 50, 20));
@@ -254,16 +255,24 @@ TEST(MaterialLook, AConstantGreyLayerAddsThatGrey) {
     dir.write("shine sphere.tga", solidTga(8, 8, 60, 60, 60));
     struct Case {
         const char* layer;
+        bool moving;
         int added;
         const char* line;
-    } cases[] = {{"", 0, nullptr},
-                 {"shine add.tga", 40, nullptr},
-                 {"shine sphere.tga", 60, nullptr},
-                 {"gone add.tga", 0, "File not found - gone add.tga"}};
+    } cases[] = {{"", false, 0, nullptr},
+                 {"shine add.tga", false, 40, nullptr},
+                 {"shine add.tga", true, 40, nullptr},
+                 {"shine sphere.tga", false, 60, nullptr},
+                 {"gone add.tga", false, 0, "File not found - gone add.tga"}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.layer);
-        dir.write("model.txt",
-                  modelText({squareMesh(0, 0, 0, 4, 0)}, {mapped("paint.tga", c.layer)}));
+        SCOPED_TRACE(std::string(c.layer) + (c.moving ? " moving" : ""));
+        FixtureMesh square = squareMesh(0, 0, 0, 4, 0);
+        std::vector<FixtureJoint> joints;
+        if (c.moving) {
+            square.joints.assign(square.vertices.size(), 0);
+            joints.push_back(
+                FixtureJoint{"spin", "", {0, 0, 0}, {0, 0, 0}, {}, {{1, 0, 0, 0}, {30, 0, 3, 0}}});
+        }
+        dir.write("model.txt", modelText({square}, {mapped("paint.tga", c.layer)}, {}, joints));
         Picture picture = pictureOf(dir, "model.txt");
         ASSERT_EQ(picture.width, kSide);
         Rgba8 middle = rgbaAt(picture, kSide / 2, kSide / 2);
