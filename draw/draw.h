@@ -16,9 +16,9 @@
 
 // How a mesh is drawn: its colour map (or the list of its animated map), colour (its alpha the
 // material's transparency) and emission, from its material or, without one, untextured opaque
-// white. A see-through mesh is drawn blended, after every opaque one. A model read with its
-// materials' look sets each mesh's highlight (a specular colour of 0 for none), sphere-maps the
-// maps whose names ask for it, and draws a mesh's layer over it; the triangles of a mesh drawn
+// white. A see-through mesh is drawn blended, after every opaque one. Its highlight is black but
+// where a model read with its materials' look gives it one; such a model also sphere-maps the maps
+// whose names ask for it, and draws a mesh's layer over it; the triangles of a mesh drawn
 // twice so may be a list of their own (0 for none).
 struct MeshLook {
     GLuint texture;
@@ -26,7 +26,6 @@ struct MeshLook {
     GLfloat emission[4];
     bool seeThrough;
     GLuint mapList = 0;
-    bool setsHighlight = false;
     GLfloat specular[4] = {0, 0, 0, 1};
     GLfloat shininess = 0;
     bool sphereMap = false;

@@ -15,7 +15,6 @@ constexpr float kMostShininess = 128;
 // A shininess of 0, or one that is not a number, gives no highlight: fixed-function lighting
 // would paint every lit face in its specular colour.
 void takeHighlight(const Material& m, MeshLook& look) {
-    look.setsHighlight = true;
     if (!(m.shininess > 0)) return;
     for (int c = 0; c < 3; ++c)
         look.specular[c] = m.specular[c];
@@ -34,11 +33,7 @@ void takeMaterialLook(const Material& m, MeshLook& look) {
 // A mesh without a material is drawn untextured in opaque white, without a highlight.
 MeshLook meshLook(const Model& model, unsigned meshIndex, Report& report) {
     const Material* m = meshMaterial(model, meshIndex, report);
-    if (!m) {
-        MeshLook white{0, {1, 1, 1, 1}, {0, 0, 0, 1}, false};
-        white.setsHighlight = model.materialLook;
-        return white;
-    }
+    if (!m) return MeshLook{0, {1, 1, 1, 1}, {0, 0, 0, 1}, false};
     MeshLook look{m->glTexture,
                   {m->diffuse[0], m->diffuse[1], m->diffuse[2], m->transparency},
                   {m->emissive[0], m->emissive[1], m->emissive[2], 1.0f},
@@ -55,8 +50,8 @@ GLbitfield lookAttributes(const MeshLook& look) {
 
 // The colour's alpha reaches the lit colour through the colour material, as the diffuse alpha. An
 // animated map's list binds its frame and loads the texture matrix with its shift. The highlight
-// is set for every mesh of a model that sets any, as the list keeps no state of its own between
-// them; light 0 keeps the GL's own specular.
+// is set for every mesh, none (the GL's own black) where it has none, as what a mesh before it set
+// stays; light 0 keeps the GL's own specular.
 void applyLook(const MeshLook& look) {
     if (look.mapList != 0)
         glCallList(look.mapList);
@@ -64,10 +59,8 @@ void applyLook(const MeshLook& look) {
         glBindTexture(GL_TEXTURE_2D, look.texture);
     glColor4fv(look.colour);
     glMaterialfv(GL_FRONT, GL_EMISSION, look.emission);
-    if (look.setsHighlight) {
-        glMaterialfv(GL_FRONT, GL_SPECULAR, look.specular);
-        glMaterialf(GL_FRONT, GL_SHININESS, look.shininess);
-    }
+    glMaterialfv(GL_FRONT, GL_SPECULAR, look.specular);
+    glMaterialf(GL_FRONT, GL_SHININESS, look.shininess);
     if (look.sphereMap) sphereMapCoordinates();
 }
 
