@@ -25,13 +25,15 @@ bool animatedMapFound(const char* path, Report& report) {
 }
 
 // The map is looked for as the window would look for it, and not decoded; one held inside the
-// model file is there. missingMaps counts the maps missing.
+// model file is there. missingMaps counts the maps missing, a material's second map (its alpha
+// map, or a layer, which is never animated) among them.
 ColourMap checkColourMap(const ColourMapSource& source, unsigned& missingMaps, Report& report) {
     const char* path = source.path;
-    bool found = source.bytes                 ? true
-                 : namesAnimatedTexture(path) ? animatedMapFound(path, report)
-                                              : colourMapFound(path, report);
+    bool found = source.bytes                                  ? true
+                 : !source.layer && namesAnimatedTexture(path) ? animatedMapFound(path, report)
+                                                               : colourMapFound(path, report);
     if (!found) ++missingMaps;
+    if (source.alphaPath && !colourMapFound(source.alphaPath, report)) ++missingMaps;
     return ColourMap{};
 }
 

@@ -13,17 +13,21 @@
 
 namespace {
 
-// A refused frame's checkerboard is its texture; its line is said once, as the model's other
+// A frame is see-through where its pixels are less than opaque. A refused frame's checkerboard is
+// its texture; its line is said once, as the model's other
 // maps say theirs, but for the first frame, which the .ini's own line speaks for.
 const FrameTexture& frameTexture(AnimatedMaps& animated, const std::string& path, bool first,
                                  Report& report) {
     auto found = animated.frames.find(path);
     if (found != animated.frames.end()) return found->second;
     ImageRefusal refusal;
-    GLuint texture = loadTexture(path.c_str(), TEX_COLOUR_MAP, refusal);
+    bool seeThrough = false;
+    GLuint texture =
+        loadTexture(readImageFile(path.c_str()), TEX_COLOUR_MAP, refusal,
+                    [&seeThrough](TgaImage& image) { seeThrough = holdsTransparency(image); });
     setTextureParams(GL_LINEAR, GL_LINEAR, GL_MODULATE);
     if (refusal.message && !first) addRefusal(report, refusal, path.c_str());
-    FrameTexture made{texture, boundTextureHasAlpha(), refusal};
+    FrameTexture made{texture, seeThrough, refusal};
     return animated.frames.emplace(path, made).first->second;
 }
 

@@ -8,7 +8,8 @@ bool holdsSeeThrough(const DrawnModel& drawn) {
     return false;
 }
 
-// A mesh of transparency 0 would change no pixel, so it is not drawn at all.
+// A mesh of transparency 0 would change no pixel, so it is not drawn at all. A layer draws the
+// same arrays again.
 void drawAnimation(const DrawnModel& drawn, bool seeThrough) {
     const Animation& animation = drawn.animation;
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
@@ -19,7 +20,7 @@ void drawAnimation(const DrawnModel& drawn, bool seeThrough) {
         const SkinnedMesh& mesh = animation.meshes[i];
         const MeshLook& look = drawn.movingLooks[i];
         if (look.seeThrough != seeThrough || look.colour[3] <= 0) continue;
-        glPushAttrib(GL_CURRENT_BIT);
+        glPushAttrib(lookAttributes(look));
         applyLook(look);
         glVertexPointer(3, GL_FLOAT, 0, mesh.vertices);
         glNormalPointer(GL_FLOAT, 0, mesh.normals);
@@ -27,6 +28,9 @@ void drawAnimation(const DrawnModel& drawn, bool seeThrough) {
         glDrawElements(GL_TRIANGLES, GLsizei(mesh.indexCount), GL_UNSIGNED_INT, mesh.indices);
         glPopAttrib();
         endLook(look);
+        if (!beginLayer(look)) continue;
+        glDrawElements(GL_TRIANGLES, GLsizei(mesh.indexCount), GL_UNSIGNED_INT, mesh.indices);
+        endLayer();
     }
     glPopClientAttrib();
 }

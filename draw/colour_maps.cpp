@@ -1,5 +1,6 @@
 // A material's colour map made a GL texture while the model is read, so that the image reader's
-// lines stand among the reader's own.
+// lines stand among the reader's own; with its alpha map's grey as its alpha, and a second map
+// drawn as a layer made a texture of its own.
 #include "draw.h"
 
 #include "../texture/texture.h"
@@ -22,25 +23,48 @@ const ImageFile& readOnce(ReadFiles& files, const char* path) {
     return files.emplace(path, readImageFile(path)).first->second;
 }
 
-GLuint textureOf(const ColourMapSource& source, ReadFiles& files, Report& report) {
+// Whether the map is see-through is told from its pixels as uploaded: an alpha channel that is
+// 255 everywhere leaves its mesh opaque.
+GLuint textureOf(const ColourMapSource& source, ReadFiles& files, bool& seeThrough,
+                 Report& report) {
     ImageRefusal refusal;
-    GLuint texture = source.bytes
-                         ? loadTexture(source.bytes, source.size, TEX_COLOUR_MAP, refusal)
-                         : loadTexture(readOnce(files, source.path), TEX_COLOUR_MAP, refusal);
+    seeThrough = false;
+    ShapeImage shape = [&](TgaImage& image) {
+        if (source.alphaPath)
+            takeAlphaMapFile(image, readOnce(files, source.alphaPath), source.alphaPath, report);
+        seeThrough = holdsTransparency(image);
+    };
+    GLuint texture =
+        source.bytes ? loadTexture(source.bytes, source.size, TEX_COLOUR_MAP, refusal, shape)
+                     : loadTexture(readOnce(files, source.path), TEX_COLOUR_MAP, refusal, shape);
     if (refusal.message) addRefusal(report, refusal, source.path);
     return texture;
+}
+
+// A layer that cannot be read is said, and left out rather than drawn as a checkerboard.
+ColourMap loadLayerTexture(const ColourMapSource& source, ReadFiles& files, Report& report) {
+    ImageRefusal refusal;
+    GLuint texture = loadTexture(readOnce(files, source.path), TEX_COLOUR_MAP, refusal);
+    setTextureParams(GL_LINEAR, GL_LINEAR, GL_MODULATE);
+    ColourMap map;
+    if (refusal.message) {
+        addRefusal(report, refusal, source.path);
+        glDeleteTextures(1, &texture);
+        return map;
+    }
+    map.glTexture = texture;
+    return map;
 }
 
 // A map held inside the model file is decoded from its bytes there, whatever its name says.
 ColourMap loadColourMapTexture(const ColourMapSource& source, AnimatedMaps* animated,
                                ReadFiles& files, Report& report) {
+    if (source.layer) return loadLayerTexture(source, files, report);
     if (animated && !source.bytes && namesAnimatedTexture(source.path))
         return loadAnimatedMap(source.path, *animated, report);
-    GLuint texture = textureOf(source, files, report);
-    setTextureParams(GL_LINEAR, GL_LINEAR, GL_MODULATE);
     ColourMap map;
-    map.glTexture = texture;
-    map.hasAlpha = boundTextureHasAlpha();
+    map.glTexture = textureOf(source, files, map.hasAlpha, report);
+    setTextureParams(GL_LINEAR, GL_LINEAR, GL_MODULATE);
     return map;
 }
 

@@ -25,14 +25,44 @@ void recordTriangles(const Mesh& mesh) {
     glEnd();
 }
 
+// A mesh drawn twice, with its layer, has its triangles recorded once into a list of their own,
+// which its drawings call: recording the triangles is most of a load.
+GLuint recordTriangleList(const Mesh& mesh) {
+    GLuint list = glGenLists(1);
+    glNewList(list, GL_COMPILE);
+    recordTriangles(mesh);
+    glEndList();
+    return list;
+}
+
+void drawTriangles(const Mesh& mesh, const MeshLook& look) {
+    if (look.triangleList != 0)
+        glCallList(look.triangleList);
+    else
+        recordTriangles(mesh);
+}
+
 // A mesh of transparency 0 is recorded with its state but no triangles: blended at alpha 0 they
-// would change no pixel.
+// would change no pixel. A mesh's layer is its triangles drawn again right after it.
 void recordMesh(const Mesh& mesh, const MeshLook& look) {
-    glPushAttrib(GL_CURRENT_BIT);
+    glPushAttrib(lookAttributes(look));
     applyLook(look);
-    if (look.colour[3] > 0) recordTriangles(mesh);
+    if (look.colour[3] > 0) drawTriangles(mesh, look);
     glPopAttrib();
     endLook(look);
+    if (!beginLayer(look)) return;
+    drawTriangles(mesh, look);
+    endLayer();
+}
+
+// The triangle lists are recorded before the model's lists, as no list is recorded inside another.
+void recordLayeredMeshes(const Model& model, std::vector<MeshLook>& looks,
+                         std::vector<GLuint>& triangleLists) {
+    for (unsigned i = 0; i < model.meshCount; ++i) {
+        if (model.meshes[i].moves || looks[i].layer == 0 || looks[i].colour[3] <= 0) continue;
+        looks[i].triangleList = recordTriangleList(model.meshes[i]);
+        triangleLists.push_back(looks[i].triangleList);
+    }
 }
 
 // The meshes of the list, in file order, whose see-through look is `seeThrough`.
@@ -50,10 +80,11 @@ GLuint compileList(const Model& model, const MeshLook* looks, bool seeThrough) {
 
 // The see-through list is made only for a model that has such meshes in it; 0 otherwise.
 void compileModelList(const Model& model, GLuint& listVariable, Report& report,
-                      GLuint* seeThroughList) {
+                      GLuint* seeThroughList, std::vector<GLuint>* triangleLists) {
     std::vector<MeshLook> looks;
     for (unsigned i = 0; i < model.meshCount; ++i)
         looks.push_back(model.meshes[i].moves ? MeshLook{} : meshLook(model, i, report));
+    if (triangleLists) recordLayeredMeshes(model, looks, *triangleLists);
     listVariable = compileList(model, looks.data(), false);
     if (!seeThroughList) return;
     bool any = false;

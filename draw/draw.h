@@ -16,13 +16,22 @@
 
 // How a mesh is drawn: its colour map (or the list of its animated map), colour (its alpha the
 // material's transparency) and emission, from its material or, without one, untextured opaque
-// white. A see-through mesh is drawn blended, after every opaque one.
+// white. A see-through mesh is drawn blended, after every opaque one. Its highlight is black but
+// where a model read with its materials' look gives it one; such a model also sphere-maps the maps
+// whose names ask for it, and draws a mesh's layer over it; the triangles of a mesh drawn
+// twice so may be a list of their own (0 for none).
 struct MeshLook {
     GLuint texture;
     GLfloat colour[4];
     GLfloat emission[4];
     bool seeThrough;
     GLuint mapList = 0;
+    GLfloat specular[4] = {0, 0, 0, 1};
+    GLfloat shininess = 0;
+    bool sphereMap = false;
+    GLuint layer = 0;
+    bool sphereLayer = false;
+    GLuint triangleList = 0;
 };
 
 // A frame image made a texture, once for every animated map of the model that names it, and why
@@ -57,6 +66,7 @@ struct AnimatedMaps {
 struct DrawnModel {
     GLuint list = 0;
     GLuint seeThroughList = 0;
+    std::vector<GLuint> triangleLists; // the meshes drawn with a layer, which the lists call twice
     Animation animation{};
     std::vector<MeshLook> movingLooks;
     std::vector<GLuint> textures;
@@ -119,13 +129,24 @@ void releaseAnimatedMaps(AnimatedMaps& animated);
 // see-through meshes go there (0 when there are none) rather than into the list. A mesh whose
 // material does not exist says so in the report.
 MeshLook meshLook(const Model& model, unsigned meshIndex, Report& report);
+// The attributes a mesh's look changes, pushed about its drawing.
+GLbitfield lookAttributes(const MeshLook& look);
 void applyLook(const MeshLook& look);
+// Texture coordinates generated from the normals, reflected as in a mirror ball, on S and T.
+void sphereMapCoordinates();
+// The mesh's layer, when it has one: its second drawing is begun (false without a layer) and
+// ended about the same triangles, right after its first.
+bool beginLayer(const MeshLook& look);
+void endLayer();
 // What applyLook set that outlives the mesh's attribute pop: an animated map's shift.
 void endLook(const MeshLook& look);
 void beginSeeThrough();
 void endSeeThrough();
+// With `triangleLists`, the triangles of each mesh drawn with a layer are recorded once, into a
+// list of their own added there, which its two drawings call.
 void compileModelList(const Model& model, GLuint& listVariable, Report& report,
-                      GLuint* seeThroughList = nullptr);
+                      GLuint* seeThroughList = nullptr,
+                      std::vector<GLuint>* triangleLists = nullptr);
 
 // The view fitted to the model's meshes as they stand and its moving meshes posed at the view's
 // frame, turned about origin.

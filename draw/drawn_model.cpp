@@ -7,9 +7,12 @@ namespace {
 
 // An animated map's textures are its frames', which the animated maps keep, shared among them.
 void keepTextures(const Model& model, DrawnModel& drawn) {
-    for (unsigned m = 0; m < model.materialCount; ++m)
+    for (unsigned m = 0; m < model.materialCount; ++m) {
         if (model.materials[m].glTexture != 0 && model.materials[m].animatedMap == 0)
             drawn.textures.push_back(model.materials[m].glTexture);
+        if (model.materials[m].layerTexture != 0)
+            drawn.textures.push_back(model.materials[m].layerTexture);
+    }
 }
 
 // The moving meshes' looks are taken before the list's, so their lines come first.
@@ -50,8 +53,8 @@ LoadStatus buildModelList(DrawnModel& drawn, const char* path, const ModelLoad& 
             load.span.clip
                 ? fitClipView(model, drawn.animation, drawn.extent.centre, load.view, load.span)
                 : fitModelView(model, drawn.animation, drawn.extent.centre, load.view);
-    compileModelList(model, drawn.list, report,
-                     read.transparency ? &drawn.seeThroughList : nullptr);
+    compileModelList(model, drawn.list, report, read.transparency ? &drawn.seeThroughList : nullptr,
+                     &drawn.triangleLists);
     freeModelData(model, report);
     return status;
 }
@@ -59,6 +62,8 @@ LoadStatus buildModelList(DrawnModel& drawn, const char* path, const ModelLoad& 
 void releaseDrawnModel(DrawnModel& drawn) {
     if (drawn.list != 0) glDeleteLists(drawn.list, 1);
     if (drawn.seeThroughList != 0) glDeleteLists(drawn.seeThroughList, 1);
+    for (GLuint list : drawn.triangleLists)
+        glDeleteLists(list, 1);
     if (!drawn.textures.empty())
         glDeleteTextures(GLsizei(drawn.textures.size()), drawn.textures.data());
     releaseAnimatedMaps(drawn.animatedMaps);

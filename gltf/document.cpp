@@ -15,6 +15,7 @@ tinygltf::Model makeDocument(const Model& model, const EmbeddedImages& images,
     document.asset.version = "2.0";
     document.asset.generator = kGenerator;
     GltfMaterials materials = addMaterials(document, model, images, form == GltfForm::json);
+    sayWhatGltfLeavesOut(model, report);
     int skeletonRoot = addSkeleton(document, model, name);
     tinygltf::Scene scene;
     scene.name = name;

@@ -49,16 +49,42 @@ ColourMap imageMap(unsigned imageNumber, bool hasAlpha) {
     return map;
 }
 
-int findImage(const EmbeddedImages& images, const char* path) {
+int findImage(const EmbeddedImages& images, const char* path, const char* alphaPath = nullptr) {
     for (size_t i = 0; i < images.images.size(); ++i)
-        if (images.images[i].path == path) return int(i);
+        if (images.images[i].path == path &&
+            images.images[i].alphaPath == (alphaPath ? alphaPath : ""))
+            return int(i);
     return -1;
 }
 
+const ImageFile& alphaMapFile(EmbeddedImages& images, const char* path) {
+    auto found = images.alphaMapFiles.find(path);
+    if (found != images.alphaMapFiles.end()) return found->second;
+    return images.alphaMapFiles.emplace(path, readImageFile(path)).first->second;
+}
+
+// The alpha map's grey taken into the decoded image, what it met kept with the image; whether
+// it was taken.
+bool bakeAlphaMap(const char* alphaPath, TgaImage& image, EmbeddedImages& images,
+                  EmbeddedImage& embedded) {
+    if (!alphaPath) return false;
+    embedded.alphaPath = alphaPath;
+    Report met;
+    bool baked = takeAlphaMapFile(image, alphaMapFile(images, alphaPath), alphaPath, met);
+    embedded.alphaLines = met.lines;
+    return baked;
+}
+
+void sayAlphaLines(const EmbeddedImage& embedded, Report& report) {
+    report.lines.insert(report.lines.end(), embedded.alphaLines.begin(), embedded.alphaLines.end());
+}
+
 // The image just decoded from these bytes kept among the images, and released; null, or why it
-// cannot be (a message that lives as long as the program).
-const char* keepDecoded(const char* path, bool read, TgaImage& image, const unsigned char* bytes,
-                        size_t size, EmbeddedImages& images) {
+// cannot be (a message that lives as long as the program). An image with an alpha map baked in
+// is no longer the file's own.
+const char* keepDecoded(const char* path, const char* alphaPath, bool read, TgaImage& image,
+                        const unsigned char* bytes, size_t size, EmbeddedImages& images,
+                        Report& report) {
     if (!read) {
         const char* refusal = image.refusal ? image.refusal : kUnsupportedImageData;
         releaseImage(image);
@@ -66,8 +92,10 @@ const char* keepDecoded(const char* path, bool read, TgaImage& image, const unsi
     }
     EmbeddedImage embedded;
     embedded.path = path;
-    embedded.hasAlpha = image.format == PixelFormat::rgba;
-    bool kept = takeFileBytes(bytes, size, embedded);
+    bool baked = bakeAlphaMap(alphaPath, image, images, embedded);
+    sayAlphaLines(embedded, report);
+    embedded.hasAlpha = holdsTransparency(image);
+    bool kept = !baked && takeFileBytes(bytes, size, embedded);
     if (!kept) {
         embedded.mimeType = kPng;
         kept = encodePng(image, embedded.bytes);
@@ -81,31 +109,36 @@ const char* keepDecoded(const char* path, bool read, TgaImage& image, const unsi
 }
 
 // A file is read once, and a refused one keeps its refusal for the next material that names it.
-const char* keepImageFile(const char* path, EmbeddedImages& images) {
+const char* keepImageFile(const ColourMapSource& source, EmbeddedImages& images, Report& report) {
+    const char* path = source.path;
     auto refused = images.refusedFiles.find(path);
     if (refused != images.refusedFiles.end()) return refused->second;
     ImageFile file = readImageFile(path);
     TgaImage image{};
     bool read = decodeImage(file, image, TEX_COLOUR_MAP);
-    const char* refusal =
-        keepDecoded(path, read, image, file.bytes.data(), file.bytes.size(), images);
+    const char* refusal = keepDecoded(path, source.alphaPath, read, image, file.bytes.data(),
+                                      file.bytes.size(), images, report);
     if (refusal) images.refusedFiles.emplace(path, refusal);
     return refusal;
 }
 
-const char* keepHeldImage(const ColourMapSource& source, EmbeddedImages& images) {
+const char* keepHeldImage(const ColourMapSource& source, EmbeddedImages& images, Report& report) {
     TgaImage image{};
     bool read = decodeImage(source.bytes, source.size, image, TEX_COLOUR_MAP);
-    return keepDecoded(source.path, read, image, source.bytes, source.size, images);
+    return keepDecoded(source.path, source.alphaPath, read, image, source.bytes, source.size,
+                       images, report);
 }
 
 // The image among the images, once; null, or why it cannot be read.
-const char* embedImage(const ColourMapSource& source, EmbeddedImages& images, ColourMap& map) {
+const char* embedImage(const ColourMapSource& source, EmbeddedImages& images, ColourMap& map,
+                       Report& report) {
     map = ColourMap{};
-    int found = findImage(images, source.path);
+    int found = findImage(images, source.path, source.alphaPath);
     const char* refusal = nullptr;
+    if (found >= 0) sayAlphaLines(images.images[size_t(found)], report);
     if (found < 0) {
-        refusal = source.bytes ? keepHeldImage(source, images) : keepImageFile(source.path, images);
+        refusal = source.bytes ? keepHeldImage(source, images, report)
+                               : keepImageFile(source, images, report);
         found = int(images.images.size()) - 1;
     }
     if (!refusal) map = imageMap(unsigned(found + 1), images.images[size_t(found)].hasAlpha);
@@ -121,7 +154,7 @@ SeenFrame seeFrame(const EmbeddedImages& images, const std::string& path) {
     TgaImage image{};
     SeenFrame seen{nullptr, false};
     if (readTga(path.c_str(), image, TEX_COLOUR_MAP))
-        seen.hasAlpha = image.format == PixelFormat::rgba;
+        seen.hasAlpha = holdsTransparency(image);
     else
         seen.refusal = image.refusal ? image.refusal : kUnsupportedImageData;
     releaseImage(image);
@@ -140,10 +173,11 @@ const SeenFrame& seeLaterFrame(EmbeddedImages& images, const std::string& path, 
 
 // The first frame goes into the file; the .ini's own line speaks for it when it cannot, with why,
 // as the viewer's does (a frame looked at before keeps what it was found to be).
-const char* embedFirstFrame(EmbeddedImages& images, const std::string& path, ColourMap& map) {
+const char* embedFirstFrame(EmbeddedImages& images, const std::string& path, ColourMap& map,
+                            Report& report) {
     auto found = images.animatedFrames.find(path);
     if (found != images.animatedFrames.end() && found->second.refusal) return found->second.refusal;
-    const char* refusal = embedImage(ColourMapSource{path.c_str()}, images, map);
+    const char* refusal = embedImage(ColourMapSource{path.c_str()}, images, map, report);
     images.animatedFrames.emplace(path, SeenFrame{refusal, map.hasAlpha});
     return refusal;
 }
@@ -158,7 +192,7 @@ ColourMap embedAnimatedMap(const char* path, EmbeddedImages& images, Report& rep
     }
     const std::string& firstPath = texture.frames[0].path;
     ColourMap first;
-    if (const char* refusal = embedFirstFrame(images, firstPath, first)) {
+    if (const char* refusal = embedFirstFrame(images, firstPath, first, report)) {
         addProblem(report, kFirstFrameNotRead, firstPath.c_str(), refusal, path);
         return ColourMap{};
     }
@@ -179,8 +213,10 @@ ColourMap embedAnimatedMap(const char* path, EmbeddedImages& images, Report& rep
 // inside the model file is embedded from its bytes there, whatever its name says.
 ColourMap embedColourMap(const ColourMapSource& source, EmbeddedImages& images, Report& report) {
     const char* path = source.path;
+    if (source.layer) return ColourMap{};
     if (!source.bytes && namesAnimatedTexture(path)) return embedAnimatedMap(path, images, report);
     ColourMap map;
-    if (const char* refusal = embedImage(source, images, map)) addRefusal(report, refusal, path);
+    if (const char* refusal = embedImage(source, images, map, report))
+        addRefusal(report, refusal, path);
     return map;
 }

@@ -5,6 +5,7 @@
 
 #include "../model/model.h"
 #include "../model/read_options.h"
+#include "../texture/image_intake.h"
 
 #include <array>
 #include <map>
@@ -13,11 +14,16 @@
 
 // A colour map as it goes into the file: a PNG or JPEG file's own bytes, any other image decoded
 // and made a PNG of the rows the viewer's texture holds, in their order.
+// An image with its alpha map's grey baked in is an image of its own, the pair named by both
+// paths, and made a PNG; what the alpha map met is said again for each material that names it,
+// as the viewer says it. `hasAlpha` is whether it is less than opaque anywhere.
 struct EmbeddedImage {
     std::string path;
+    std::string alphaPath;
     std::string mimeType;
     std::vector<unsigned char> bytes;
     bool hasAlpha = false;
+    std::vector<ReportLine> alphaLines;
 };
 
 // What an animated map's frame is, once looked at: why it cannot be read (null when it can), and
@@ -33,6 +39,7 @@ struct SeenFrame {
 // the materials name them.
 struct EmbeddedImages {
     std::vector<EmbeddedImage> images;
+    std::map<std::string, ImageFile> alphaMapFiles;
     std::map<std::string, const char*> refusedFiles;
     std::map<std::string, SeenFrame> animatedFrames;
     std::vector<std::array<float, 2>> animatedShifts;
@@ -42,7 +49,8 @@ struct EmbeddedImages {
 // among the EmbeddedImages, and its number there plus one handed back as the texture.
 // A map that cannot be read is said as a picture says it and leaves its material untextured. An
 // animated map (.ini) goes in as its first frame, shifted as a picture at time 0 shifts it: its
-// scrolling and its other frames are not written.
+// scrolling and its other frames are not written. An alpha map's grey is baked into its colour
+// map's image; a layer has no place in glTF and is not read.
 ColourMap embedColourMap(const ColourMapSource& source, EmbeddedImages& images, Report& report);
 
 enum class GltfForm { binary, json };

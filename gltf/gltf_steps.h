@@ -24,6 +24,9 @@ struct GltfMaterials {
 };
 GltfMaterials addMaterials(tinygltf::Model& document, const Model& model,
                            const EmbeddedImages& images, bool asDataUris);
+// One line for a model read with its materials' look whose sphere-mapped maps go in as plain maps
+// and whose layers are left out.
+void sayWhatGltfLeavesOut(const Model& model, Report& report);
 int meshMaterialIndex(tinygltf::Model& document, GltfMaterials& materials, const Model& model,
                       unsigned meshIndex, Report& report);
 

@@ -94,7 +94,45 @@ tinygltf::Material gltfMaterial(const Material& m, size_t imageCount) {
     return material;
 }
 
+// The viewer's emission is lit through the colour map, as the map modulates the whole lit colour;
+// glTF adds its emission unlit, so the map goes with it as its emissive texture, shifted alike.
+void emitMap(tinygltf::Material& material) {
+    const tinygltf::TextureInfo& map = material.pbrMetallicRoughness.baseColorTexture;
+    const std::vector<double>& emissive = material.emissiveFactor;
+    bool emits = emissive[0] > 0 || emissive[1] > 0 || emissive[2] > 0;
+    if (map.index < 0 || !emits) return;
+    material.emissiveTexture.index = map.index;
+    material.emissiveTexture.texCoord = map.texCoord;
+    material.emissiveTexture.extensions = map.extensions;
+}
+
+unsigned countMaterials(const Model& model, bool (*holds)(const Material&)) {
+    unsigned count = 0;
+    for (unsigned m = 0; m < model.materialCount; ++m)
+        count += holds(model.materials[m]);
+    return count;
+}
+
+bool holdsSphereMap(const Material& m) {
+    return m.gltfImage > 0 && namesSphereMap(m.textureName);
+}
+
+bool holdsLayer(const Material& m) {
+    return namesAdditiveLayer(m.alphaMapName);
+}
+
 } // namespace
+
+// glTF 2.0 has no texture coordinates made from the normals and no second drawing of a mesh.
+void sayWhatGltfLeavesOut(const Model& model, Report& report) {
+    constexpr char kLeftOut[] =
+        "Not in glTF 2.0: %u sphere-mapped maps written as plain maps, %u additive layers left "
+        "out\n";
+    if (!model.materialLook) return;
+    unsigned sphereMaps = countMaterials(model, holdsSphereMap);
+    unsigned layers = countMaterials(model, holdsLayer);
+    if (sphereMaps > 0 || layers > 0) addNotice(report, kLeftOut, sphereMaps, layers);
+}
 
 // Blinn-Phong's exponent n matches a microfacet lobe of alpha = sqrt(2 / (n + 2)), and glTF's
 // roughness is the square root of alpha: (2 / (n + 2))^(1/4). The modeller's shininess runs from
@@ -116,6 +154,7 @@ GltfMaterials addMaterials(tinygltf::Model& document, const Model& model,
         unsigned animated = material.animatedMap;
         if (texture.index >= 0 && animated > 0 && animated <= images.animatedShifts.size())
             shiftTexture(document, texture, images.animatedShifts[animated - 1]);
+        if (model.materialLook) emitMap(document.materials.back());
         materials.ofModel.push_back(int(document.materials.size() - 1));
     }
     return materials;

@@ -4,7 +4,6 @@
 
 #include "../files/files.h"
 
-#include <cctype>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -19,11 +18,6 @@ std::string besideModel(const char* modelPath, const char* name) {
 
 namespace {
 
-void loadColourMap(const std::string& path, Material& material, const ReadOptions& options,
-                   Report& report) {
-    handColourMap(ColourMapSource{path.c_str()}, material, options, report);
-}
-
 // A backslash separates folders here, as the image reader takes it.
 bool isRegularFile(const std::string& name) {
     std::string path = localPath(name.c_str());
@@ -31,13 +25,16 @@ bool isRegularFile(const std::string& name) {
     return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-// What follows the last '/' or '\', and a drive letter's colon ("C:hull.bmp").
-const char* fileNameOf(const char* name) {
-    for (const char* c = name; *c; ++c)
-        if (*c == '/' || *c == '\\') name = c + 1;
-    if (isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':') name += 2;
-    return name;
+// The modeller's binary files name a map as it lay on the author's machine: an absolute Windows
+// path, "//textures/x.gif", or a name beside the model. Where the name is not a file beside the
+// model, its file name alone is taken there, which the image reader matches ignoring case.
+std::string storedPath(const char* modelPath, const char* name) {
+    std::string stored = besideModel(modelPath, name);
+    if (!isRegularFile(stored)) stored = besideModel(modelPath, fileNameOf(name));
+    return stored;
 }
+
+using FindMap = std::string (*)(const char* modelPath, const char* name);
 
 bool namesNoMap(const Material& material) {
     return !material.textureName || material.textureName[0] == '\0';
@@ -51,24 +48,61 @@ void sayOnce(const std::string& path, Report& met, std::set<std::string>& said, 
     report.damaged = report.damaged || met.damaged;
 }
 
+bool holdsAlphaMap(const Material& material, const ReadOptions& options) {
+    return options.materialLook && material.alphaMapName &&
+           !namesAdditiveLayer(material.alphaMapName);
+}
+
+bool holdsLayer(const Material& material, const ReadOptions& options) {
+    return options.materialLook && material.alphaMapName &&
+           namesAdditiveLayer(material.alphaMapName);
+}
+
+void handLayer(const std::string& path, Material& material, const ReadOptions& options,
+               Report& report) {
+    if (!options.loadColourMap) return;
+    ColourMap map =
+        options.loadColourMap(ColourMapSource{.path = path.c_str(), .layer = true}, report);
+    material.layerTexture = map.glTexture;
+}
+
+// The colour map goes to the loader with the alpha map it combines with, found where the colour
+// map is; a layer follows it, found the same way, and stands without a colour map too.
+void findMaps(const char* modelPath, Material& material, const ReadOptions& options, Report& report,
+              FindMap find) {
+    if (!namesNoMap(material)) {
+        std::string path = find(modelPath, material.textureName);
+        std::string alphaPath =
+            holdsAlphaMap(material, options) ? find(modelPath, material.alphaMapName) : "";
+        handColourMap(ColourMapSource{.path = path.c_str(),
+                                      .alphaPath = alphaPath.empty() ? nullptr : alphaPath.c_str()},
+                      material, options, report);
+    }
+    if (holdsLayer(material, options))
+        handLayer(find(modelPath, material.alphaMapName), material, options, report);
+}
+
 } // namespace
 
-// The paths said live as long as the loader, which is the one read's.
+// The paths said live as long as the loader, which is the one read's. A colour map is said once
+// with each alpha map it is combined with, as their lines differ.
 ColourMapLoader withPlainMapLines(ColourMapLoader loader) {
     auto said = std::make_shared<std::set<std::string>>();
     return [loader = std::move(loader), said](const ColourMapSource& source, Report& report) {
         std::string path = localPath(source.path);
+        std::string alphaPath = source.alphaPath ? localPath(source.alphaPath) : "";
         ColourMapSource local = source;
         local.path = path.c_str();
+        if (source.alphaPath) local.alphaPath = alphaPath.c_str();
         Report met;
         ColourMap map = loader(local, met);
-        sayOnce(path, met, *said, report);
+        sayOnce(path + '\n' + alphaPath, met, *said, report);
         return map;
     };
 }
 
-// A map with an alpha channel makes its meshes see-through where the transparency is read; the
-// built-in model's never do.
+// A map less than opaque somewhere (by its own alpha, or its alpha map's) makes its meshes
+// see-through where the transparency is read; the built-in model's never do.
 void handColourMap(const ColourMapSource& source, Material& material, const ReadOptions& options,
                    Report& report) {
     if (!options.loadColourMap) return;
@@ -82,18 +116,10 @@ void handColourMap(const ColourMapSource& source, Material& material, const Read
 // A material whose colour-map name is empty has no colour map: it is drawn in its colour alone.
 void findColourMap(const char* modelPath, Material& material, const ReadOptions& options,
                    Report& report) {
-    if (namesNoMap(material)) return;
-    loadColourMap(besideModel(modelPath, material.textureName), material, options, report);
+    findMaps(modelPath, material, options, report, besideModel);
 }
 
-// The modeller's binary files name a map as it lay on the author's machine: an absolute Windows
-// path, "//textures/x.gif", or a name beside the model. Where the name is not a file beside the
-// model, its file name alone is taken there, which the image reader matches ignoring case.
 void findStoredColourMap(const char* modelPath, Material& material, const ReadOptions& options,
                          Report& report) {
-    if (namesNoMap(material)) return;
-    const char* name = material.textureName;
-    std::string stored = besideModel(modelPath, name);
-    if (!isRegularFile(stored)) stored = besideModel(modelPath, fileNameOf(name));
-    loadColourMap(stored, material, options, report);
+    findMaps(modelPath, material, options, report, storedPath);
 }

@@ -56,10 +56,12 @@ struct Mesh {
 
 // The colour-map name is held on the heap, so a name of any length costs the table one pointer;
 // null or empty means the material has no colour map. Read with its transparency, a material
-// also says how opaque it is (1 opaque, 0 invisible) and whether its colour map has an alpha
-// channel; otherwise it is always opaque. A colour map that changes with time also has the number
-// its loader gave it (0 for one that stands still). The shininess is the file's specular exponent,
-// which the drawing leaves alone.
+// also says how opaque it is (1 opaque, 0 invisible) and whether its colour map is less than
+// opaque anywhere (its alpha, or its alpha map's); otherwise it is always opaque. A colour map that
+// changes with time also has the number its loader gave it (0 for one that stands still). The
+// shininess is the file's specular exponent, which the drawing gives its highlight where it is
+// above 0 (read with the materials' look). A second map drawn as an additive layer has the GL
+// texture its loader made of it (0 for none).
 struct Material {
     float ambient[3];
     float diffuse[3];
@@ -69,6 +71,7 @@ struct Material {
     char* textureName;
     char* alphaMapName; // the file's second map, kept as it names it; null for none
     unsigned glTexture; // the GL texture its colour map was made, 0 for none
+    unsigned layerTexture;
     unsigned gltfImage; // the glTF image its colour map is, counted from 1; 0 for none
     unsigned animatedMap;
     float transparency;
@@ -102,6 +105,7 @@ struct Joint {
 // The joints are read only when the read options ask for them. Key times are in frames;
 // framesPerSecond is the rate the animation plays at, 0 for the text format's, which stores none.
 // A binary file also says its version (0 when the file ends before it); a glTF file says it is one.
+// A model read with its materials' look (ReadOptions' materialLook) is drawn with it.
 struct Model {
     unsigned meshCount;
     unsigned materialCount;
@@ -114,6 +118,7 @@ struct Model {
     bool binary;
     int binaryVersion;
     bool gltf;
+    bool materialLook;
 };
 
 // A text file stores no rate: its keys are frames of the modeller's own 24 a second, which the
@@ -136,6 +141,12 @@ inline bool followsJoint(int joint, unsigned jointCount) {
 inline bool isSeeThrough(const Material& material) {
     return material.transparency < 1 || material.mapHasAlpha;
 }
+
+// The material's maps by their file names, any case: a colour map named "sphere" takes its
+// coordinates from the normals by sphere mapping; a second map named "sphere" or "add" is an
+// additive layer drawn over its mesh, and any other second map gives the colour map its alpha.
+bool namesSphereMap(const char* name);
+bool namesAdditiveLayer(const char* name);
 
 // The material mesh `meshIndex` is drawn with, or null for none: the exporter writes -1 for none,
 // and a material the file does not have is said in the report.

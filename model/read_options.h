@@ -20,10 +20,15 @@ struct ColourMap {
 
 // A colour map as a material names it: the path it was found at, and for a map held inside the
 // model file itself, its bytes there (null for a map that is a file of its own).
+// A map may come with the material's second map: `alphaPath`, whose mean of red, green and blue
+// becomes the map's alpha (null for none); or it is itself that second map, a `layer` drawn added
+// over its mesh rather than the material's colour map.
 struct ColourMapSource {
     const char* path;
     const unsigned char* bytes = nullptr;
     size_t size = 0;
+    const char* alphaPath = nullptr;
+    bool layer = false;
 };
 
 // Called once for each material that names a colour map, in file order; what it does with the map
@@ -35,7 +40,8 @@ using ColourMapLoader = std::function<ColourMap(const ColourMapSource& source, R
 // its meshes and materials alone, every mesh opaque, the file's normals unused. A model a user
 // hands over is read whole: only a regular file that opens as a model (text, or binary by its id),
 // its joints and frames, its own normals, and its materials' transparency (with the rule for
-// files that leave it unset) and maps' alpha. Without a loader no colour map is looked for. The
+// files that leave it unset) and maps' alpha, and its materials' look: their highlights, the maps
+// their names sphere-map, and their second maps. Without a loader no colour map is looked for. The
 // fast scan of number lines is on unless turned off to measure the plain one beside it. A model
 // handed over names its maps in its lines as they are read, each once (`plainMapLines`): a
 // backslash shown as the slash it is read as, and a map that several materials name, and that
@@ -45,6 +51,7 @@ struct ReadOptions {
     bool joints = false;
     bool fileNormals = false;
     bool transparency = false;
+    bool materialLook = false;
     ColourMapLoader loadColourMap;
     bool plainMapLines = false;
     bool fastScan = true;
@@ -63,6 +70,7 @@ inline ReadOptions wholeRead(ColourMapLoader loader = nullptr) {
                        .joints = true,
                        .fileNormals = true,
                        .transparency = true,
+                       .materialLook = true,
                        .loadColourMap = std::move(loader),
                        .plainMapLines = true};
 }

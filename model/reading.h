@@ -45,10 +45,14 @@ bool settleJoint(Joint& joint, unsigned index, const std::string& name, const st
 // A name the model file gives another file, as a path from where the model is: a relative name is
 // found beside it, an absolute one stands.
 std::string besideModel(const char* modelPath, const char* name);
+// What follows the last '/' or '\', and a drive letter's colon ("C:hull.bmp").
+const char* fileNameOf(const char* name);
 
 // The material's colour map handed to the options' loader, found beside the model file. A text
 // file names it relative to the model; a binary file names it as it lay on the author's machine,
-// and where that is no file beside the model, its file name alone is looked for there.
+// and where that is no file beside the model, its file name alone is looked for there. Read with
+// the materials' look, its second map is found the same way and handed with it (an alpha map) or
+// after it (a layer).
 void findColourMap(const char* modelPath, Material& material, const ReadOptions& options,
                    Report& report);
 void findStoredColourMap(const char* modelPath, Material& material, const ReadOptions& options,

@@ -92,15 +92,17 @@ GLenum compressedFormat(GLenum format) {
 // The texture is made before the image is decoded, as the GL's state has always been set in that
 // order; a refused image's checkerboard is uploaded in its place.
 template <typename Decode>
-GLuint uploadDecoded(unsigned flags, ImageRefusal& refusal, Decode decode) {
+GLuint uploadDecoded(unsigned flags, ImageRefusal& refusal, Decode decode,
+                     const ShapeImage& shape = nullptr) {
     queryCompressionSupport();
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     TgaImage image{};
-    if (decode(image))
+    if (decode(image)) {
+        if (shape) shape(image);
         uploadTexture(image, flags);
-    else
+    } else
         uploadCheckerImage(image);
     refusal = refusalOf(image);
     releaseImage(image);
@@ -138,6 +140,19 @@ GLuint loadTexture(const unsigned char* bytes, size_t size, unsigned flags, Imag
                          [&](TgaImage& image) { return decodeImage(bytes, size, image, flags); });
 }
 
+GLuint loadTexture(const ImageFile& file, unsigned flags, ImageRefusal& refusal,
+                   const ShapeImage& shape) {
+    return uploadDecoded(
+        flags, refusal, [&](TgaImage& image) { return decodeImage(file, image, flags); }, shape);
+}
+
+GLuint loadTexture(const unsigned char* bytes, size_t size, unsigned flags, ImageRefusal& refusal,
+                   const ShapeImage& shape) {
+    return uploadDecoded(
+        flags, refusal, [&](TgaImage& image) { return decodeImage(bytes, size, image, flags); },
+        shape);
+}
+
 GLuint makeCheckerTexture() {
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -168,10 +183,4 @@ void setTextureParams(GLint minFilter, GLint magFilter, GLenum envMode) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
     glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GLfloat(envMode));
-}
-
-bool boundTextureHasAlpha() {
-    GLint alphaBits = 0;
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_ALPHA_SIZE, &alphaBits);
-    return alphaBits > 0;
 }

@@ -5,6 +5,7 @@
 
 #include <GL/gl.h>
 #include <cstddef>
+#include <functional>
 
 // Cleared when the GL lacks the compressed-texture entry points; never set again. Process-wide,
 // as it tells what the GL library the process runs on offers, whichever context is current: the
@@ -22,10 +23,15 @@ GLuint loadTexture(const char* path, unsigned flags, ImageRefusal& refusal);
 struct ImageFile;
 GLuint loadTexture(const ImageFile& file, unsigned flags, ImageRefusal& refusal);
 GLuint loadTexture(const unsigned char* bytes, size_t size, unsigned flags, ImageRefusal& refusal);
+// The same, the image read handed to `shape` before it is uploaded (it may take another image's
+// alpha, and look at what it holds); a refused image's checkerboard is not.
+struct TgaImage;
+using ShapeImage = std::function<void(TgaImage& image)>;
+GLuint loadTexture(const ImageFile& file, unsigned flags, ImageRefusal& refusal,
+                   const ShapeImage& shape);
+GLuint loadTexture(const unsigned char* bytes, size_t size, unsigned flags, ImageRefusal& refusal,
+                   const ShapeImage& shape);
 // A new texture of the checkerboard alone, bound.
 GLuint makeCheckerTexture();
-struct TgaImage;
 void uploadTexture(const TgaImage& image, unsigned flags);
 void setTextureParams(GLint minFilter, GLint magFilter, GLenum envMode);
-// Whether the texture bound to GL_TEXTURE_2D keeps an alpha channel.
-bool boundTextureHasAlpha();

@@ -75,6 +75,17 @@ struct ImageRefusal {
 ImageRefusal refusalOf(const TgaImage& image);
 // The refusal's line: "MESSAGE - PATH", and " (W x H)" after it for a size refused.
 void addRefusal(Report& report, const ImageRefusal& refusal, const char* path);
+// Whether any pixel of the image is less than opaque: never for an image without alpha, nor for
+// one whose alpha is 255 everywhere.
+bool holdsTransparency(const TgaImage& image);
+bool sameSize(const TgaImage& a, const TgaImage& b);
+// The colour map's alpha made the alpha map's grey (the mean of its red, green and blue), pixel
+// for pixel, the colour map made RGBA where it had no alpha; false, the colour map left as it
+// was, where either has no pixels or their sizes differ.
+bool takeAlphaMap(TgaImage& colour, const TgaImage& alphaMap);
+// The same from the alpha map's file, read; why it is not taken (its refusal, a size that is not
+// the colour map's) goes into the report, as one line.
+bool takeAlphaMapFile(TgaImage& colour, const ImageFile& file, const char* path, Report& report);
 void readTgaHeader(ByteCursor& file, TgaImage& image);
 bool readTgaPixels(TgaImage& image, ByteCursor& file);
 void decodeTgaRle(TgaImage& image, ByteCursor& file);

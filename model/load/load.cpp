@@ -121,4 +121,5 @@ void readModelStream(FILE* stream, const char* path, const ReadOptions& asked, M
     else
         readTextModel(stream, path, options, model, report);
     if (options.transparency) treatUnsetTransparency(model);
+    model.materialLook = options.materialLook;
 }

@@ -107,6 +107,17 @@ char* alphaMapName(const char* line) {
     return name;
 }
 
+// The colour map goes to the loader once the block's second map is known, which it may combine
+// with; its lines still come before the line of a file that ends there.
+bool readSecondMap(ModelFile& file, Material& material) {
+    bool endedBefore = file.ended;
+    const char* line = nextLayoutLine(file);
+    if (line) material.alphaMapName = alphaMapName(line);
+    findColourMap(file.path, material, file.options, *file.report);
+    if (!line && !endedBefore) reportModelEndsEarly(file.path, *file.report);
+    return line != nullptr;
+}
+
 } // namespace
 
 void readTextModel(FILE* stream, const char* path, const ReadOptions& options, Model& model,
@@ -221,15 +232,18 @@ bool readMeshTriangles(ModelFile& file, Model& model, unsigned meshIndex) {
 }
 
 // Nine lines; a block cut short keeps the colours read so far, and has no texture when its
-// colour-map line was not reached. The colours the drawing leaves alone (ambient, specular) and
-// the alpha map's name are kept for what writes the model out.
+// colour-map line was not reached. The ambient colour, which the drawing leaves alone, is kept
+// for what writes the model out, as are the specular colour and the second map's name, which a
+// model read with its materials' look is also drawn with.
 bool readMaterial(ModelFile& file, Model& model, unsigned materialIndex) {
     constexpr int kAmbientLine = 2, kDiffuseLine = 3, kSpecularLine = 4, kEmissiveLine = 5,
                   kShininessLine = 6, kTransparencyLine = 7, kColourMapLine = 8, kAlphaMapLine = 9,
                   kBlockLines = 9;
     Material& material = model.materials[materialIndex];
     material.transparency = 1;
+    bool withSecondMap = file.options.materialLook;
     for (int lineNumber = 1; lineNumber <= kBlockLines; ++lineNumber) {
+        if (withSecondMap && lineNumber == kAlphaMapLine) return readSecondMap(file, material);
         const char* line = readLine(file);
         if (!line) return false;
         float* colour = lineNumber == kAmbientLine    ? material.ambient
@@ -244,7 +258,7 @@ bool readMaterial(ModelFile& file, Model& model, unsigned materialIndex) {
             material.transparency = scanTransparency(line);
         if (lineNumber == kColourMapLine) {
             copyQuotedName(line, material.textureName, *file.report);
-            findColourMap(file.path, material, file.options, *file.report);
+            if (!withSecondMap) findColourMap(file.path, material, file.options, *file.report);
         }
         if (lineNumber == kAlphaMapLine) material.alphaMapName = alphaMapName(line);
     }

@@ -25,6 +25,7 @@ struct GltfOf {
     std::vector<unsigned char> file;
     tinygltf::Model document;
     std::string console;
+    std::string notices; // said to standard error, apart from the console
     bool read = false;
     GltfOf(const std::string& path, GltfForm form = GltfForm::binary,
            ReadOptions options = wholeRead()) {
@@ -38,6 +39,8 @@ struct GltfOf {
         bool written = loaded && writeGltf(model, images, "model", form, file, report);
         freeModelData(model, report);
         console = reportText(report);
+        for (const ReportLine& line : report.lines)
+            if (line.kind == LineKind::notice) notices += line.text;
         if (!written) return;
         tinygltf::TinyGLTF loader;
         loader.SetImageLoader(keepImageBytes, nullptr);

@@ -59,8 +59,9 @@ void expectValid(const std::vector<std::string>& files) {
         std::system("node --version >/dev/null 2>&1") != 0)                                        \
     GTEST_SKIP() << "no node or gltf-validator (tools/setup --gltf-validator installs them)"
 
-// Every kind of colour map (an animated one, shifted, among them), see-through parts, a mesh
-// without a material, and joints that move.
+// Every kind of colour map (an animated one, shifted, among them; one that emits, with an alpha
+// map baked in; one with a layer left out), see-through parts, a mesh without a material, and
+// joints that move.
 std::string madeModel(const TempDir& dir) {
     auto picture = [](int x, int y) { return TgaPixel{uint8_t(40 * x), uint8_t(60 * y), 7, 128}; };
     dir.write("rgb.tga", pictureTga(4, 4, 24, true, picture));
@@ -73,7 +74,14 @@ std::string madeModel(const TempDir& dir) {
     for (const char* map :
          {"rgb.tga", "rgba.tga", "map.bmp", "map.gif", "missing.png", "shifted.ini"})
         materials.push_back(FixtureMaterial{{0.5f, 0.5f, 0.5f}, {0, 0, 0}, map});
+    dir.write("trans.bmp", pictureBmp(4, 4, 24, true, [](int x, int) {
+                  return TgaPixel{uint8_t(80 * x), 0, 0, 255};
+              }));
+    dir.write("shine add.tga", pictureTga(4, 4, 24, false, picture));
     materials[0].transparency = "0.500000";
+    materials[2].emissive = {1, 1, 1};
+    materials[2].alphaMap = "trans.bmp";
+    materials[3].alphaMap = "shine add.tga";
     FixtureMesh arm = squareMesh(0, 2, 0, 1, 1), still = squareMesh(3, 0, 0, 1, -1);
     arm.joints = {0, 0, 1, -1};
     std::vector<FixtureMesh> meshes = {

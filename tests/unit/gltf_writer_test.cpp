@@ -352,3 +352,67 @@ TEST(GltfForms, TheJsonFileHoldsTheSameDocumentWithDataUris) {
 }
 
 } // namespace
+
+// A named model's look as glTF holds it: a colour map that emits is also the emissive texture,
+// an alpha map's grey is baked into the embedded image (which blends), a map opaque everywhere is
+// OPAQUE, and sphere-mapped maps and layers, which glTF has no place for, are said in one line:
+// the map goes in as a plain map, the layer not at all. The built-in model's reading keeps none.
+TEST(GltfMaterials, KeepTheNamedModelsEmissionAlphaMapsAndOpaqueMaps) {
+    TempDir dir;
+    auto halves = [](int x, int) {
+        return x < 2 ? TgaPixel{255, 255, 255, 255} : TgaPixel{0, 0, 0, 255};
+    };
+    dir.write("card.tga", solidTga(4, 4, 200, 100, 50));
+    dir.write("fence.bmp", pictureBmp(4, 4, 24, false, [](int, int) {
+                  return TgaPixel{10, 20, 30, 255};
+              }));
+    dir.write("fence trans.bmp", pictureBmp(4, 4, 24, false, halves));
+    dir.write("opaque.tga", pictureTga(4, 4, 32, false, [](int x, int) {
+                  return TgaPixel{uint8_t(50 * x), 9, 9, 255};
+              }));
+    dir.write("chrome sphere.tga", solidTga(4, 4, 90, 90, 90));
+    dir.write("shine add.tga", solidTga(4, 4, 40, 40, 40));
+    FixtureMaterial card{{1, 1, 1}, {1, 1, 1}, "card.tga"};
+    FixtureMaterial dark{{1, 1, 1}, {0, 0, 0}, "card.tga"};
+    FixtureMaterial fence{{1, 1, 1}, {0, 0, 0}, "fence.bmp"};
+    fence.alphaMap = "fence trans.bmp";
+    FixtureMaterial opaque{{1, 1, 1}, {0, 0, 0}, "opaque.tga"};
+    FixtureMaterial chrome{{1, 1, 1}, {0, 0, 0}, "chrome sphere.tga"};
+    chrome.alphaMap = "shine add.tga";
+    FixtureMaterial shine{{1, 1, 1}, {0, 0, 0}, "card.tga"};
+    shine.alphaMap = "shine add.tga";
+    std::vector<FixtureMesh> meshes;
+    for (int i = 0; i < 6; ++i)
+        meshes.push_back(triangleMesh(i));
+    std::string path =
+        dir.write("m.txt", modelText(meshes, {card, dark, fence, opaque, chrome, shine}));
+
+    GltfOf gltf(path);
+    ASSERT_TRUE(gltf.read);
+    const std::vector<tinygltf::Material>& m = gltf.document.materials;
+    ASSERT_EQ(m.size(), 6u);
+    EXPECT_EQ(m[0].emissiveTexture.index, m[0].pbrMetallicRoughness.baseColorTexture.index);
+    EXPECT_GE(m[0].emissiveTexture.index, 0);
+    EXPECT_EQ(m[1].emissiveTexture.index, -1);
+    const char* modes[] = {"OPAQUE", "OPAQUE", "BLEND", "OPAQUE", "OPAQUE", "OPAQUE"};
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(m[i].alphaMode, modes[i]) << "material " << i;
+    int fenceImage =
+        gltf.document.textures.at(size_t(m[2].pbrMetallicRoughness.baseColorTexture.index)).source;
+    std::vector<unsigned char> baked = decodedImage(gltf.document.images.at(size_t(fenceImage)), 4);
+    ASSERT_EQ(baked.size(), 4u * 4 * 4);
+    for (int x = 0; x < 4; ++x) {
+        EXPECT_EQ(baked[size_t(x) * 4], 10) << "column " << x;
+        EXPECT_EQ(baked[size_t(x) * 4 + 3], x < 2 ? 255 : 0) << "column " << x;
+    }
+    // card, fence with its alpha, opaque, chrome: the layer's map is not among the images.
+    EXPECT_EQ(gltf.document.images.size(), 4u);
+    const std::string line =
+        "Not in glTF 2.0: 1 sphere-mapped maps written as plain maps, 2 additive layers left out\n";
+    EXPECT_EQ(gltf.notices, line);
+
+    GltfOf builtIn(path, GltfForm::binary, builtInRead());
+    ASSERT_TRUE(builtIn.read);
+    EXPECT_EQ(builtIn.document.materials.at(0).emissiveTexture.index, -1);
+    EXPECT_EQ(builtIn.notices, "");
+}

@@ -192,8 +192,10 @@ BinaryFixtureGroup groupOf(const FixtureMesh& mesh, BinaryFixture& model) {
 BinaryFixtureMaterial binaryMaterialOf(const FixtureMaterial& m) {
     BinaryFixtureMaterial material;
     material.diffuse = {m.diffuse[0], m.diffuse[1], m.diffuse[2], 1};
+    material.specular = {m.specular[0], m.specular[1], m.specular[2], 1};
     material.emissive = {m.emissive[0], m.emissive[1], m.emissive[2], 1};
     material.colourMap = m.colourMap;
+    material.alphaMap = m.alphaMap;
     return material;
 }
 

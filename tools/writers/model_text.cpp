@@ -77,11 +77,14 @@ std::string materialLines(const TextMaterial<Real>& m, const TextLayout& layout)
     snprintf(line, sizeof line, "%.6f %.6f %.6f 1.000000\n", double(m.diffuse[0]),
              double(m.diffuse[1]), double(m.diffuse[2]));
     text += line + layout.inBlocks;
-    text += "0.000000 0.000000 0.000000 1.000000\n";
+    snprintf(line, sizeof line, "%.6f %.6f %.6f 1.000000\n", double(m.specular[0]),
+             double(m.specular[1]), double(m.specular[2]));
+    text += line;
     snprintf(line, sizeof line, "%.6f %.6f %.6f 1.000000\n", double(m.emissive[0]),
              double(m.emissive[1]), double(m.emissive[2]));
     text += line;
-    return text + m.shininess + "\n" + m.transparency + "\n\"" + m.colourMap + "\"\n\"\"\n";
+    return text + m.shininess + "\n" + m.transparency + "\n\"" + m.colourMap + "\"\n\"" +
+           m.alphaMap + "\"\n";
 }
 
 std::string withLineEnds(const std::string& text, const char* lineEnd) {

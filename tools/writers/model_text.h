@@ -37,6 +37,8 @@ template <typename Real> struct TextMaterial {
     std::string transparency = "1.000000";
     std::string name = "material";
     std::string shininess = "0.000000";
+    std::array<Real, 3> specular{0, 0, 0};
+    std::string alphaMap = ""; // the second map's name
 };
 
 using FixtureMesh = TextMesh<float>;
