@@ -139,3 +139,6 @@ FittedView fitClipView(const Model& model, Animation& animation, const Vector3& 
 // The opaque moving meshes, or the see-through ones, as last posed.
 void drawAnimation(const DrawnModel& drawn, bool seeThrough);
 bool holdsSeeThrough(const DrawnModel& drawn);
+// An animation bank's skeleton as last posed: a line from each joint to its parent, a dot at each
+// joint, unlit; nothing for any other model.
+void drawSkeleton(const Animation& animation);

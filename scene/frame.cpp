@@ -67,9 +67,10 @@ void renderFrame(Scene& scene) {
     const Vector3& c = camera.framing.centre;
     if (c.x != 0 || c.y != 0 || c.z != 0) glTranslatef(-c.x, -c.y, -c.z);
     glCallList(drawn.list);
-    if (drawn.animation.meshCount > 0) {
+    if (posesPoints(drawn.animation)) {
         poseAnimation(drawn.animation, scene.playback.frame);
         drawAnimation(drawn, false);
+        drawSkeleton(drawn.animation);
     }
     drawSeeThrough(drawn);
     glPopMatrix();
