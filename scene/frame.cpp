@@ -57,6 +57,8 @@ void initGlState() {
 void renderFrame(Scene& scene) {
     const Camera& camera = scene.camera;
     DrawnModel& drawn = scene.model;
+    const Background& b = scene.background;
+    glClearColor(b.red, b.green, b.blue, b.alpha);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     showMapsAt(drawn.animatedMaps, scene.playback.mapSeconds);
     placeLight(camera);
@@ -74,6 +76,10 @@ void renderFrame(Scene& scene) {
     }
     drawSeeThrough(drawn);
     glPopMatrix();
+}
+
+Background opaqueBackground(unsigned char red, unsigned char green, unsigned char blue) {
+    return Background{red / 255.0f, green / 255.0f, blue / 255.0f, 1};
 }
 
 void setProjection(const Scene& scene, int width, int height) {

@@ -35,12 +35,21 @@ struct Playback {
     int clockMs = -1;
 };
 
+// What a frame is drawn on: transparent black, as the window and a picture are by default, or an
+// opaque colour asked for.
+struct Background {
+    GLfloat red = 0, green = 0, blue = 0, alpha = 0;
+};
+// The opaque background of a colour of 8 bits a channel.
+Background opaqueBackground(unsigned char red, unsigned char green, unsigned char blue);
+
 // The model in the GL (its moving part empty for a model without moving joints, and always for
-// the built-in "enterprise.txt"), and how it is seen.
+// the built-in "enterprise.txt"), how it is seen, and what it is drawn on.
 struct Scene {
     DrawnModel model;
     Camera camera;
     Playback playback;
+    Background background;
 };
 
 // The view a scene starts in: turned as a left drag turns it, and posed at `frame` (0 for none

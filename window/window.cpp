@@ -132,6 +132,9 @@ int runWindow(char* programName, const Options& options, const RunPlan& plan) {
     window.options = &options;
     window.programName = programName;
     window.side = options.side;
+    const Rgb& colour = options.backgroundColour;
+    if (options.background)
+        window.scene.background = opaqueBackground(colour.red, colour.green, colour.blue);
     theWindow = &window;
     // The command line is not the toolkit's: it sees only the program name.
     int toolkitArgc = 1;
