@@ -64,6 +64,8 @@ struct DrawnModel {
     ModelExtent extent{};
     unsigned frameCount = 0;
     FittedView fitted{}; // the view fitted in the load, when one was asked for
+    // What the records held: the meshes that hold triangles, the triangles, and the joints.
+    unsigned meshCount = 0, triangleCount = 0, jointCount = 0;
 };
 
 // What a fitted view must hold: one picture, at the view's pose; or every picture of a clip. A

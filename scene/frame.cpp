@@ -27,6 +27,14 @@ void drawSeeThrough(const DrawnModel& drawn) {
     endSeeThrough();
 }
 
+// The meshes' colour is their material's, taken as it stands: no light, no colour map.
+void beginWireframe() {
+    glPushAttrib(GL_ENABLE_BIT | GL_POLYGON_BIT);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+}
+
 } // namespace
 
 void initGlState() {
@@ -68,6 +76,7 @@ void renderFrame(Scene& scene) {
     glRotatef(camera.yawDeg, 0, 1, 0);
     const Vector3& c = camera.framing.centre;
     if (c.x != 0 || c.y != 0 || c.z != 0) glTranslatef(-c.x, -c.y, -c.z);
+    if (scene.wireframe) beginWireframe();
     glCallList(drawn.list);
     if (posesPoints(drawn.animation)) {
         poseAnimation(drawn.animation, scene.playback.frame);
@@ -75,6 +84,7 @@ void renderFrame(Scene& scene) {
         drawSkeleton(drawn.animation);
     }
     drawSeeThrough(drawn);
+    if (scene.wireframe) glPopAttrib();
     glPopMatrix();
 }
 
