@@ -100,3 +100,17 @@ TEST(Skeleton, IsDrawnUnlitInTheWindowWhateverTheTexturing) {
     EXPECT_GT(seen.r, 230) << seen;
     EXPECT_LT(seen.b, 60) << seen;
 }
+
+// --fit fits the view to the joints as posed: at frame 2 the root and the tip stand one above
+// the other on the vertical axis, each 3 % of the side from the picture's edge.
+TEST(Skeleton, IsFittedOnItsPosedJoints) {
+    TempDir dir;
+    dir.write("bank.txt", circlingBank());
+    Picture picture = pictureOf(dir, "--fit --frame 2 bank.txt");
+    ASSERT_EQ(picture.width, kSide);
+    int margin = int(0.03 * kSide);
+    EXPECT_TRUE(amber(picture, Spot{kSide / 2, margin})) << "the tip";
+    EXPECT_TRUE(amber(picture, Spot{kSide / 2, kSide - 1 - margin})) << "the root";
+    EXPECT_TRUE(amber(picture, Spot{kSide / 2, kSide / 2})) << "the bone between them";
+    EXPECT_EQ(pixel(picture, Spot{kSide / 4, kSide / 2})[3], 0) << "nothing beside it";
+}
