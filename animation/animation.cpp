@@ -147,15 +147,29 @@ void takeJoints(Model& model, Animation& animation, bool* jointMoves) {
     model.jointCount = 0;
 }
 
+// A bank keeps every joint, moving or not, as its skeleton is all that is drawn of it.
+void takeBank(Model& model, Animation& animation, bool* jointMoves) {
+    takeJoints(model, animation, jointMoves);
+    animation.jointPlaces = static_cast<Vector3*>(calloc(animation.jointCount, sizeof(Vector3)));
+    if (!animation.jointPlaces || !allocateTransforms(animation)) {
+        releaseAnimation(animation);
+        return;
+    }
+    restTransforms(animation.joints, animation.jointCount, animation.inverseRest);
+    for (unsigned j = 0; j < animation.jointCount; ++j)
+        animation.inverseRest[j] = rigidInverse(animation.inverseRest[j]);
+}
+
 } // namespace
 
 // Without a mesh that moves, the animation stays empty and the model is drawn wholly from its
-// list, exactly as a model without joints.
+// list, exactly as a model without joints; an animation bank is its joints alone.
 void takeAnimation(Model& model, Animation& animation, Report& report) {
     animation = Animation{};
     animation.posedFrame = NAN;
     bool* jointMoves = findMovingJoints(model);
     if (!jointMoves) return;
+    if (isAnimationBank(model)) return takeBank(model, animation, jointMoves);
     unsigned moving = 0;
     bool* meshMoving = static_cast<bool*>(calloc(model.meshCount ? model.meshCount : 1, 1));
     for (unsigned i = 0; meshMoving && i < model.meshCount; ++i)
@@ -196,6 +210,15 @@ void skinMeshes(Animation& animation, bool normals) {
     }
 }
 
+// A joint stands at its animated transform's origin.
+void placeJoints(Animation& animation) {
+    if (!animation.jointPlaces) return;
+    for (unsigned j = 0; j < animation.jointCount; ++j) {
+        const float(&t)[3] = animation.animated[j].translation;
+        animation.jointPlaces[j] = Vector3{t[0], t[1], t[2]};
+    }
+}
+
 } // namespace
 
 // A frame already posed is not posed again, so a paused animation costs nothing.
@@ -204,6 +227,7 @@ void poseAnimation(Animation& animation, float frame) {
     poseJoints(animation.joints, animation.jointCount, frame, animation.inverseRest,
                animation.animated, animation.skinning);
     skinMeshes(animation, true);
+    placeJoints(animation);
     animation.posedFrame = frame;
 }
 
@@ -212,6 +236,7 @@ void posePlaces(Animation& animation, float frame) {
     poseJoints(animation.joints, animation.jointCount, frame, animation.inverseRest,
                animation.animated, animation.skinning);
     skinMeshes(animation, false);
+    placeJoints(animation);
     animation.posedFrame = NAN;
 }
 
@@ -224,6 +249,7 @@ void releaseAnimation(Animation& animation) {
     free(animation.inverseRest);
     free(animation.animated);
     free(animation.skinning);
+    free(animation.jointPlaces);
     unsigned frames = animation.frameCount;
     float rate = animation.framesPerSecond;
     animation = Animation{};

@@ -29,7 +29,8 @@ struct SkinnedMesh {
 // The moving part of a model: its frames and their rate (0 for the text format's own), its joints,
 // their transforms (allocated once, rewritten for each frame posed), and the meshes that follow
 // them. jointMoves[j] tells a joint that has keys, or an ancestor with keys; the vertices that
-// follow any other stay where the file puts them.
+// follow any other stay where the file puts them. An animation bank has no meshes: it keeps every
+// joint, and `jointPlaces` holds where each one stands as last posed (null for any other model).
 struct Animation {
     unsigned frameCount;
     float framesPerSecond;
@@ -42,6 +43,7 @@ struct Animation {
     unsigned meshCount;
     SkinnedMesh* meshes;
     float posedFrame;
+    Vector3* jointPlaces;
 };
 
 // A turn as a unit quaternion.
@@ -93,13 +95,20 @@ template <typename Visit> void forEachStillVertex(const Model& model, Visit visi
                 visit(model.meshes[i].vertices[k]);
 }
 
+// A bank's joints stand for its vertices: what is drawn of it, and what its view holds.
 template <typename Visit> void forEachPosedVertex(const Animation& animation, Visit visit) {
     for (unsigned i = 0; i < animation.meshCount; ++i)
         for (unsigned k = 0; k < animation.meshes[i].vertexCount; ++k)
             visit(animation.meshes[i].vertices[k]);
+    if (animation.jointPlaces)
+        for (unsigned j = 0; j < animation.jointCount; ++j)
+            visit(animation.jointPlaces[j]);
 }
 
-// Whether the animation has frames to play: meshes that move and two frames or more.
+// Whether posing the animation places anything: meshes that move, or a bank's joints.
+bool posesPoints(const Animation& animation);
+// Whether the animation has frames to play: meshes that move, or a bank's joints of which one
+// moves, and two frames or more.
 bool hasFramesToPlay(const Animation& animation);
 
 // The whole frames from `first` to `last` whose poses a pass over them visits: each one to the

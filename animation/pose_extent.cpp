@@ -58,7 +58,7 @@ double farthestOverPoses(Animation& animation, const PosedFrames& frames,
 // is kept, only each one's box.
 ModelExtent extentOverAnimation(const Model& model, Animation& animation,
                                 const ModelExtent& still) {
-    if (animation.meshCount == 0) return still;
+    if (!posesPoints(animation)) return still;
     PosedFrames frames = posedFrames(animation, 1, animation.frameCount);
     ExtentBox all = emptyBox();
     forEachStillVertex(model, [&](const Vector3& v) { includePoint(all, v); });

@@ -28,8 +28,16 @@ unsigned lastChangingFrame(const Animation& animation) {
 
 } // namespace
 
+bool posesPoints(const Animation& animation) {
+    return animation.meshCount > 0 || animation.jointPlaces != nullptr;
+}
+
 bool hasFramesToPlay(const Animation& animation) {
-    return animation.meshCount > 0 && animation.frameCount > 1;
+    if (animation.frameCount < 2) return false;
+    if (animation.meshCount > 0) return true;
+    for (unsigned j = 0; animation.jointPlaces && j < animation.jointCount; ++j)
+        if (animation.jointMoves[j]) return true;
+    return false;
 }
 
 // The frames after the last that changes pose as it does, so it stands for them all.

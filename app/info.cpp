@@ -46,8 +46,12 @@ std::string kindOf(const Model& model) {
     return model.binary ? "binary " + std::to_string(model.binaryVersion) : "text";
 }
 
-// Meshes that hold triangles, and the triangles kept.
+// Meshes that hold triangles, and the triangles kept; an animation bank holds none, and is called
+// what it is.
 std::string contents(const Model& model) {
+    if (isAnimationBank(model))
+        return "animation bank, " + count(model.materialCount, "material") + ", " +
+               count(model.jointCount, "joint");
     unsigned meshes = 0, triangles = 0;
     for (unsigned i = 0; i < model.meshCount; ++i) {
         meshes += model.meshes[i].triangleCount > 0;

@@ -21,6 +21,8 @@ constexpr char kAngleValue[] = "%s takes a decimal number of degrees, not '%s'";
 constexpr char kInfoAlone[] = "--info makes no picture, so it takes no --output";
 constexpr char kPictureOnly[] = "%s is for pictures: it needs --output";
 constexpr char kFramesRange[] = "--frames takes whole frames A:B, 1 <= A < B, not '%s'";
+constexpr char kColourValue[] = "--background takes #rrggbb or black, white, grey, red, green, "
+                                "blue, yellow, magenta or cyan, not '%s'";
 
 constexpr int kSmallestSide = 16, kLargestSide = 4096;
 
@@ -32,6 +34,7 @@ struct ValueOptions {
     const char* yaw = nullptr;
     const char* pitch = nullptr;
     const char* frames = nullptr;
+    const char* background = nullptr;
 };
 
 // The first usage error found is kept; later ones are not looked for.
@@ -130,9 +133,11 @@ bool takeValue(CommandLine& line, int argc, char** argv, int& i, ValueOptions& v
         const char* name;
         const char* shortName;
         const char** slot;
-    } options[] = {{"--output", "-o", &values.output},  {"--size", nullptr, &values.size},
-                   {"--frame", nullptr, &values.frame}, {"--yaw", nullptr, &values.yaw},
-                   {"--pitch", nullptr, &values.pitch}, {"--frames", nullptr, &values.frames}};
+    } options[] = {
+        {"--output", "-o", &values.output},           {"--size", nullptr, &values.size},
+        {"--frame", nullptr, &values.frame},          {"--yaw", nullptr, &values.yaw},
+        {"--pitch", nullptr, &values.pitch},          {"--frames", nullptr, &values.frames},
+        {"--background", nullptr, &values.background}};
     for (const auto& option : options)
         if (const char* value = optionValue(line, argc, argv, i, option.name, option.shortName)) {
             takeOnce(line, *option.slot, value, option.name);
@@ -182,6 +187,9 @@ void applyValues(const ValueOptions& values, CommandLine& line) {
     if (values.frame) options.frame = animationFrame(line, values.frame);
     options.frameText = values.frame;
     if (values.frames) takeFrameRange(options, values.frames);
+    options.background = values.background != nullptr;
+    if (values.background && !readColour(values.background, options.backgroundColour))
+        refuse(line, kColourValue, values.background);
     if (options.info && options.output) refuse(line, kInfoAlone);
     if (options.fit && !options.output) refuse(line, kPictureOnly, "--fit");
     if (options.noMaps && !options.output) refuse(line, kPictureOnly, "--no-maps");

@@ -12,6 +12,11 @@
 // The model the viewer reads when none is named, from the working directory.
 constexpr char kBuiltInModel[] = "enterprise.txt";
 
+// A colour of 8 bits a channel.
+struct Rgb {
+    unsigned char red = 0, green = 0, blue = 0;
+};
+
 // What the command line asks for: the models (each folder named replaced by the model files in
 // it; none for the built-in "enterprise.txt"), a picture file or folder to draw into instead of
 // the window, and the view and pose to start in. What the run makes of them is its RunPlan.
@@ -36,6 +41,10 @@ struct Options {
     bool glb = false;      // --glb: each model's binary glTF file into the --output folder
     bool txt = false;      // --txt: each model's text model file into the --output folder
     bool ms3d = false;     // --ms3d: each model's binary model file into the --output folder
+    // --background: the colour the window, a picture and a clip are drawn on, opaque; without it a
+    // picture is transparent where nothing is drawn, and the window keeps its own clear colour.
+    bool background = false;
+    Rgb backgroundColour;
     // --frames A:B, read with the other options: the text given, and the frames (0 when not asked
     // for, or when the text is no range). A text that is no range is refused only once the output
     // is known to play frames, with the line kept here, so that an output that takes none is said
@@ -56,6 +65,9 @@ struct CommandLine {
 };
 
 CommandLine parseArguments(int argc, char** argv);
+// The colour a --background value names: "#rrggbb" in hexadecimal digits of either case, or black,
+// white, grey (gray), red, green, blue, yellow, magenta or cyan; false for any other text.
+bool readColour(const char* text, Rgb& colour);
 void printUsage();
 void printVersion();
 // The usage error's line on standard error, then where help is; the run's status is then 2.

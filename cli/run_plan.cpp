@@ -106,7 +106,8 @@ std::string pictureOptionRefusal(const Options& options, const char* format) {
     } pictureOptions[] = {{options.lossless, "--lossless"},
                           {options.framesText != nullptr, "--frames"},
                           {options.fit, "--fit"},
-                          {options.sideGiven, "--size"}};
+                          {options.sideGiven, "--size"},
+                          {options.background, "--background"}};
     for (const auto& option : pictureOptions)
         if (option.given) return usageLine(format, option.name);
     return "";

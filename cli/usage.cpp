@@ -7,15 +7,18 @@ namespace {
 
 constexpr char kUsage[] =
     "Usage: brontavel [MODEL]\n"
-    "       brontavel [-q] [-r] [--size N] [--yaw DEG] [--pitch DEG] [--frame F] [MODEL...]\n"
+    "       brontavel [-q] [-r] [--size N] [--yaw DEG] [--pitch DEG] [--frame F]\n"
+    "                 [--background COLOUR] [MODEL...]\n"
     "       brontavel --output FILE.png [-q] [--size N] [--yaw DEG] [--pitch DEG] [--frame F]\n"
-    "                 [--fit] [--no-maps] [MODEL]\n"
+    "                 [--fit] [--no-maps] [--background COLOUR] [MODEL]\n"
     "       brontavel --output DIR/ [-q] [-r] [--size N] [--yaw DEG] [--pitch DEG] [--frame F]\n"
-    "                 [--fit] [--no-maps] [MODEL...]\n"
+    "                 [--fit] [--no-maps] [--background COLOUR] [MODEL...]\n"
     "       brontavel --output FILE.webp [--lossless] [--frames A:B] [-q] [--size N]\n"
-    "                 [--yaw DEG] [--pitch DEG] [--frame F] [--fit] [--no-maps] [MODEL]\n"
+    "                 [--yaw DEG] [--pitch DEG] [--frame F] [--fit] [--no-maps]\n"
+    "                 [--background COLOUR] [MODEL]\n"
     "       brontavel --output DIR/ --clip [--lossless] [--frames A:B] [-q] [-r] [--size N]\n"
-    "                 [--yaw DEG] [--pitch DEG] [--frame F] [--fit] [--no-maps] [MODEL...]\n"
+    "                 [--yaw DEG] [--pitch DEG] [--frame F] [--fit] [--no-maps]\n"
+    "                 [--background COLOUR] [MODEL...]\n"
     "       brontavel --output FILE.glb|FILE.gltf [-q] [--no-maps] [MODEL]\n"
     "       brontavel --output DIR/ --glb [-q] [-r] [--no-maps] [MODEL...]\n"
     "       brontavel --output FILE.txt|FILE.ms3d [-q] [MODEL]\n"
@@ -71,6 +74,10 @@ constexpr char kUsage[] =
     "                         it plays or every view of its turn\n"
     "      --no-maps          draw every material in its own colours: no colour map is loaded\n"
     "                         (a thumbnail of a model whose maps are not beside it)\n"
+    "      --background COLOUR\n"
+    "                         draw the window, the picture or the clip on an opaque\n"
+    "                         background: #rrggbb, or black, white, grey, red, green, blue,\n"
+    "                         yellow, magenta or cyan (a picture is transparent without it)\n"
     "      --frame F          the pose of an animated MODEL at frame F (1 to the file's frames,\n"
     "                         fractions allowed): the picture shows it, the window starts\n"
     "                         paused there\n"
@@ -92,7 +99,9 @@ constexpr char kUsage[] =
     "\n"
     "Left drag turns the model, right drag moves it nearer or farther; 1 toggles texturing,\n"
     "f goes full screen, w back to the window, space pauses and resumes an animated model,\n"
-    "Right or Page Down shows the next model, Left or Page Up the one before, Escape quits.\n";
+    "Right or Page Down shows the next model, Left or Page Up the one before, Escape quits.\n"
+    "With a MODEL named, . and , pause and step a frame, ] and [ play twice or half as fast,\n"
+    "s writes the frame as NAME-1.png, NAME-2.png, ..., l shows the wireframe, i the overlay.\n";
 
 constexpr char kTryHelp[] = "Try 'brontavel --help'.\n";
 

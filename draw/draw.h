@@ -74,6 +74,8 @@ struct DrawnModel {
     ModelExtent extent{};
     unsigned frameCount = 0;
     FittedView fitted{}; // the view fitted in the load, when one was asked for
+    // What the records held: the meshes that hold triangles, the triangles, and the joints.
+    unsigned meshCount = 0, triangleCount = 0, jointCount = 0;
 };
 
 // What a fitted view must hold: one picture, at the view's pose; or every picture of a clip. A
@@ -160,3 +162,6 @@ FittedView fitClipView(const Model& model, Animation& animation, const Vector3& 
 // The opaque moving meshes, or the see-through ones, as last posed.
 void drawAnimation(const DrawnModel& drawn, bool seeThrough);
 bool holdsSeeThrough(const DrawnModel& drawn);
+// An animation bank's skeleton as last posed: a line from each joint to its parent, a dot at each
+// joint, unlit; nothing for any other model.
+void drawSkeleton(const Animation& animation);

@@ -15,6 +15,15 @@ void keepTextures(const Model& model, DrawnModel& drawn) {
     }
 }
 
+// Counted as --info counts them, before the joints leave the records.
+void countRecords(const Model& model, DrawnModel& drawn) {
+    for (unsigned i = 0; i < model.meshCount; ++i) {
+        drawn.meshCount += model.meshes[i].triangleCount > 0;
+        drawn.triangleCount += model.meshes[i].triangleCount;
+    }
+    drawn.jointCount = model.jointCount;
+}
+
 // The moving meshes' looks are taken before the list's, so their lines come first.
 void takeMovingPart(Model& model, DrawnModel& drawn, Report& report) {
     takeAnimation(model, drawn.animation, report);
@@ -44,6 +53,7 @@ LoadStatus buildModelList(DrawnModel& drawn, const char* path, const ModelLoad& 
     if (status != LoadStatus::loaded) return status;
     keepTextures(model, drawn);
     drawn.frameCount = model.frameCount;
+    countRecords(model, drawn);
     // The rest pose's extent is taken before the moving meshes leave the records.
     if (load.framed) drawn.extent = computeExtent(model);
     if (read.joints) takeMovingPart(model, drawn, report);

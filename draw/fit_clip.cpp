@@ -29,7 +29,7 @@ FittedView fitOverPoses(const Model& model, Animation& animation, const Vector3&
 // them poses again.
 FittedView fitOverTurn(const Model& model, Animation& animation, const FitView& view,
                        const FitSpan& span) {
-    if (animation.meshCount > 0) poseAnimation(animation, view.frame);
+    if (posesPoints(animation)) poseAnimation(animation, view.frame);
     ExtentBox box = emptyBox();
     auto include = [&](const Vector3& v) { includePoint(box, v); };
     forEachStillVertex(model, include);

@@ -21,7 +21,7 @@ FittedView fitModelView(const Model& model, Animation& animation, const Vector3&
     ViewFit fit = beginViewFit(view, origin);
     fit.turned.reserve(vertexCount(model, animation));
     forEachStillVertex(model, [&](const Vector3& v) { addFitPoint(fit, v); });
-    if (animation.meshCount > 0) poseAnimation(animation, view.frame);
+    if (posesPoints(animation)) poseAnimation(animation, view.frame);
     forEachPosedVertex(animation, [&](const Vector3& v) { addFitPoint(fit, v); });
     return finishViewFit(fit);
 }

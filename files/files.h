@@ -19,6 +19,10 @@ struct WholeFile {
 bool openWholeFile(WholeFile& file, const char* path);
 bool finishWholeFile(WholeFile& file, bool written);
 
+// An empty file made at path where nothing is, to hold the name for a file written later: 0,
+// EEXIST when something is there already, or the errno that says why not.
+int reserveNewFile(const char* path);
+
 // Each folder above path from the top down, made as mkdir -p makes them: one that is there
 // already (made meanwhile by another run too) is passed. 0, or the errno that says why not.
 int makeFoldersAbove(const std::string& path);

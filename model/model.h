@@ -136,6 +136,15 @@ inline bool followsJoint(int joint, unsigned jointCount) {
     return joint >= 0 && unsigned(joint) < jointCount;
 }
 
+// An animation bank: joints and their keys with no triangle to draw, as the motion files that
+// several models share are; it is drawn as its skeleton. A model read without its joints is none.
+inline bool isAnimationBank(const Model& model) {
+    if (model.jointCount == 0) return false;
+    for (unsigned i = 0; i < model.meshCount; ++i)
+        if (model.meshes[i].triangleCount > 0) return false;
+    return true;
+}
+
 // A material is see-through, and blended over what lies behind it, when it is less than opaque
 // or its colour map has an alpha channel.
 inline bool isSeeThrough(const Material& material) {

@@ -5,8 +5,9 @@
 #include <cstdio>
 
 // A model that draws nothing says so: a file that is no model at all reads as one without
-// triangles.
+// triangles. An animation bank draws its skeleton, and is whole.
 void reportIfNoTriangles(const Model& model, const char* path, Report& report) {
+    if (isAnimationBank(model)) return;
     for (unsigned i = 0; i < model.meshCount; ++i)
         if (model.meshes[i].triangleCount > 0) return;
     addDamage(report, "Model file has no triangles: %s\n", path);

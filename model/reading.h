@@ -19,7 +19,7 @@ template <typename T> T* allocArray(unsigned& count) {
 }
 
 // Each mesh's line (and how many of its triangles were dropped for naming vertices it does not
-// have), and the line for a model without triangles.
+// have), and the line for a model without triangles that is no animation bank either.
 void reportMeshTriangles(unsigned meshIndex, unsigned dropped, Report& report);
 void reportIfNoTriangles(const Model& model, const char* path, Report& report);
 // The line for a model file that ends before its layout does; it leaves the model damaged.

@@ -57,6 +57,13 @@ bool addFrame(FrameSink& sink, unsigned number, int startMs, Report& report);
 // cannot be written takes the pictures before it away with it.
 bool closeSink(FrameSink& sink, int endMs, Report& report);
 
+// The frame in the current GL context's back buffer, width x height, as the first picture
+// STEM-N.png (N from `number` on) that no file is named yet, the name taken first so that nothing
+// is written over; `number` then names the next to try. Its path, or "" with "Cannot write
+// picture: PATH: REASON" said.
+std::string writeNextPicture(const std::string& stem, unsigned& number, int width, int height,
+                             Report& report);
+
 // The status of a run that makes what its plan names: the one model's (the built-in one without
 // any) picture, clip, numbered pictures or glTF file, or a batch's file of every model; those
 // drawn are drawn in one offscreen context.

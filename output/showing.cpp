@@ -14,6 +14,9 @@ bool showForOutput(Scene& scene, const Options& options, const char* model, Repo
     initGlState();
     releaseShownModel(scene);
     scene = Scene{};
+    const Rgb& colour = options.backgroundColour;
+    if (options.background)
+        scene.background = opaqueBackground(colour.red, colour.green, colour.blue);
     const char* path = model ? model : kBuiltInModel;
     ShowRequest request{.path = path,
                         .builtIn = !model,

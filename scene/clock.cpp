@@ -31,7 +31,7 @@ void advanceAnimation(Scene& scene, int elapsedMs) {
     if (!playbackRuns(scene)) return;
     Playback& playback = scene.playback;
     if (playback.playing && playback.clockMs >= 0) {
-        int ms = elapsedMs - playback.clockMs;
+        double ms = (elapsedMs - playback.clockMs) * playback.speed;
         if (animationPlays(scene)) {
             double frames = ms * animationRate(scene) / 1000;
             playback.frame = wrapFrame(playback.frame + frames, scene.model.animation.frameCount);

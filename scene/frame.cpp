@@ -27,6 +27,14 @@ void drawSeeThrough(const DrawnModel& drawn) {
     endSeeThrough();
 }
 
+// The meshes' colour is their material's, taken as it stands: no light, no colour map.
+void beginWireframe() {
+    glPushAttrib(GL_ENABLE_BIT | GL_POLYGON_BIT);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+}
+
 } // namespace
 
 void initGlState() {
@@ -57,6 +65,8 @@ void initGlState() {
 void renderFrame(Scene& scene) {
     const Camera& camera = scene.camera;
     DrawnModel& drawn = scene.model;
+    const Background& b = scene.background;
+    glClearColor(b.red, b.green, b.blue, b.alpha);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     showMapsAt(drawn.animatedMaps, scene.playback.mapSeconds);
     placeLight(camera);
@@ -66,13 +76,20 @@ void renderFrame(Scene& scene) {
     glRotatef(camera.yawDeg, 0, 1, 0);
     const Vector3& c = camera.framing.centre;
     if (c.x != 0 || c.y != 0 || c.z != 0) glTranslatef(-c.x, -c.y, -c.z);
+    if (scene.wireframe) beginWireframe();
     glCallList(drawn.list);
-    if (drawn.animation.meshCount > 0) {
+    if (posesPoints(drawn.animation)) {
         poseAnimation(drawn.animation, scene.playback.frame);
         drawAnimation(drawn, false);
+        drawSkeleton(drawn.animation);
     }
     drawSeeThrough(drawn);
+    if (scene.wireframe) glPopAttrib();
     glPopMatrix();
+}
+
+Background opaqueBackground(unsigned char red, unsigned char green, unsigned char blue) {
+    return Background{red / 255.0f, green / 255.0f, blue / 255.0f, 1};
 }
 
 void setProjection(const Scene& scene, int width, int height) {

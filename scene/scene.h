@@ -26,21 +26,33 @@ struct Camera {
 };
 
 // The animation's pose: the frame drawn, the time the animated colour maps are at (in seconds),
-// whether both play, and the toolkit's time in milliseconds at the last frame drawn (-1 before
-// the first, or after a pause).
+// whether both play, the toolkit's time in milliseconds at the last frame drawn (-1 before the
+// first, or after a pause), and how many times as fast as their rate both play.
 struct Playback {
     float frame = 1;
     double mapSeconds = 0;
     bool playing = true;
     int clockMs = -1;
+    double speed = 1;
 };
 
+// What a frame is drawn on: transparent black, as the window and a picture are by default, or an
+// opaque colour asked for.
+struct Background {
+    GLfloat red = 0, green = 0, blue = 0, alpha = 0;
+};
+// The opaque background of a colour of 8 bits a channel.
+Background opaqueBackground(unsigned char red, unsigned char green, unsigned char blue);
+
 // The model in the GL (its moving part empty for a model without moving joints, and always for
-// the built-in "enterprise.txt"), and how it is seen.
+// the built-in "enterprise.txt"), how it is seen, what it is drawn on, and whether its triangles
+// are drawn as their edges alone, unlit and untextured in each mesh's colour.
 struct Scene {
     DrawnModel model;
     Camera camera;
     Playback playback;
+    Background background;
+    bool wireframe = false;
 };
 
 // The view a scene starts in: turned as a left drag turns it, and posed at `frame` (0 for none
@@ -95,6 +107,7 @@ bool animationPlays(const Scene& scene);
 double animationRate(const Scene& scene);
 // Whether the model has anything that plays: an animation, or colour maps that change with time.
 bool playbackRuns(const Scene& scene);
-// Moves the animation on by the time since the last frame drawn, at the file's rate, from frame 1
-// to the last and round again; and the colour maps' time on by as much.
+// Moves the animation on by the time since the last frame drawn, at the file's rate times the
+// playback's speed, from frame 1 to the last and round again; and the colour maps' time on by as
+// much.
 void advanceAnimation(Scene& scene, int elapsedMs);

@@ -50,6 +50,34 @@ void spin(Camera& camera) {
     camera.yawDeg = (before < kFullTurn && after >= kFullTurn) ? 0 : after;
 }
 
+namespace {
+
+// The keys a model named takes beside the built-in view's.
+KeyAction pressToolKey(Window& window, unsigned char key) {
+    switch (key) {
+    case '.':
+    case ',':
+        stepFrame(window.scene, key == '.' ? 1 : -1);
+        return KeyAction::none;
+    case ']':
+    case '[':
+        changeSpeed(window.scene, key == ']' ? 1 : -1);
+        return KeyAction::retitle;
+    case 's':
+        return KeyAction::screenshot;
+    case 'l':
+        window.scene.wireframe = !window.scene.wireframe;
+        return KeyAction::none;
+    case 'i':
+        window.overlay = !window.overlay;
+        return KeyAction::none;
+    default:
+        return KeyAction::none;
+    }
+}
+
+} // namespace
+
 KeyAction pressKey(Window& window, unsigned char key) {
     switch (key) {
     case 27:
@@ -74,6 +102,7 @@ KeyAction pressKey(Window& window, unsigned char key) {
         }
         return KeyAction::none;
     default:
+        if (window.options && !window.options->models.empty()) return pressToolKey(window, key);
         return KeyAction::none;
     }
 }

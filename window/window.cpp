@@ -1,4 +1,6 @@
 // The window: the toolkit's double-buffered window, its handlers, and the loop that shows frames.
+// glWindowPos2i is GL 1.4, declared with the extensions.
+#define GL_GLEXT_PROTOTYPES
 #include "window.h"
 
 #include <GL/freeglut.h>
@@ -28,11 +30,44 @@ void onToolkitError(const char* format, va_list arguments) {
     exit(1);
 }
 
-// The display handler: the animation moved on to now, the frame, then the toolkit's swap.
+// The overlay's lines from the top left, each in white over its own black shadow a pixel down and
+// right, so that it reads on any background; unlit, untextured, in front of everything.
+void drawOverlay(const std::vector<std::string>& lines) {
+    constexpr int kMargin = 6, kLineHeight = 15, kBaseline = 12;
+    void* font = GLUT_BITMAP_8_BY_13;
+    int height = glutGet(GLUT_WINDOW_HEIGHT);
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_DEPTH_TEST);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        int y = height - kMargin - kBaseline - int(i) * kLineHeight;
+        const unsigned char* text = reinterpret_cast<const unsigned char*>(lines[i].c_str());
+        glColor3f(0, 0, 0);
+        glWindowPos2i(kMargin + 1, y - 1);
+        glutBitmapString(font, text);
+        glColor3f(1, 1, 1);
+        glWindowPos2i(kMargin, y);
+        glutBitmapString(font, text);
+    }
+    glPopAttrib();
+}
+
+// The display handler: the animation moved on to now, the frame and the overlay, then the
+// toolkit's swap.
 void drawFrame() {
     advanceAnimation(theWindow->scene, glutGet(GLUT_ELAPSED_TIME));
     renderFrame(theWindow->scene);
+    if (theWindow->overlay) drawOverlay(overlayLines(*theWindow));
     glutSwapBuffers();
+}
+
+// The screenshot is drawn afresh into the back buffer, which the next frame draws over.
+void saveScreenshot() {
+    Report report;
+    takeScreenshot(*theWindow, glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT), report);
+    printReport(report, quietConsole(*theWindow->options));
+    glutPostRedisplay();
 }
 
 void onReshape(int width, int height) {
@@ -62,6 +97,12 @@ void onKeyboard(unsigned char key, int, int) {
     case KeyAction::restoreSize:
         glutReshapeWindow(theWindow->side, theWindow->side);
         break;
+    case KeyAction::screenshot:
+        saveScreenshot();
+        break;
+    case KeyAction::retitle:
+        glutSetWindowTitle(shownTitle(*theWindow).c_str());
+        break;
     case KeyAction::none:
         break;
     }
@@ -76,7 +117,7 @@ void showStep(int direction) {
     if (walk == Walk::usageError) printUsageError(usage);
     if (walk != Walk::shown) exit(walk == Walk::usageError ? 2 : 1);
     setProjection(theWindow->scene, glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
-    glutSetWindowTitle(windowTitle(*theWindow->options, theWindow->shown).c_str());
+    glutSetWindowTitle(shownTitle(*theWindow).c_str());
     glutPostRedisplay();
 }
 
@@ -132,6 +173,9 @@ int runWindow(char* programName, const Options& options, const RunPlan& plan) {
     window.options = &options;
     window.programName = programName;
     window.side = options.side;
+    const Rgb& colour = options.backgroundColour;
+    if (options.background)
+        window.scene.background = opaqueBackground(colour.red, colour.green, colour.blue);
     theWindow = &window;
     // The command line is not the toolkit's: it sees only the program name.
     int toolkitArgc = 1;

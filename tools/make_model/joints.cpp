@@ -7,6 +7,10 @@ const std::vector<JointSpec> kBarJoints = {
 const std::vector<JointSpec> kBobJoints = {
     {"lift", "", {0, 0, 0}, {{1, 0, 0, 0}, {30, 0, 6, 0}}, {}}};
 const std::vector<JointSpec> kPosedJoints = {{"pivot", "", {0, 0, 0}, {}, {{1, 0, 0, 1.570796}}}};
+const std::vector<JointSpec> kArmJoints = {
+    {"shoulder", "", {0, 0, 0}, {}, {{1, 0, 0, 0}, {21, 0, 0, 1.570796}}},
+    {"elbow", "shoulder", {0, 4, 0}, {}, {{1, 0, 0, 0}, {21, 0, 0, 1.570796}}},
+    {"hand", "elbow", {0, 4, 0}, {}, {}}};
 
 std::vector<JointSpec> skinJoints(double front, double length) {
     std::vector<JointSpec> joints;

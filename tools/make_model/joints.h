@@ -21,6 +21,9 @@ extern const std::vector<JointSpec> kBarJoints;
 extern const std::vector<JointSpec> kBobJoints;
 // One key, at frame 1, that stands the bar upright.
 extern const std::vector<JointSpec> kPosedJoints;
+// An arm of three joints 4 units apart up y, its shoulder turning it about z a quarter turn from
+// frame 1 to 21 and its elbow bending a quarter turn more: the skeleton of an animation bank.
+extern const std::vector<JointSpec> kArmJoints;
 
 // A chain of kSkinJoints along the starship from `front`, each bending the ship behind it a
 // little about y and back over 30 frames.

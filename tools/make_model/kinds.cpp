@@ -65,6 +65,11 @@ void writePosed(const std::string& dir, const char*) {
     writePillarMap(dir);
 }
 
+// Joints and keys, no mesh and no material.
+void writeBank(const std::string& dir, const char*) {
+    writeTextModel(dir + "bank.txt", {}, {}, kBarFrames, kArmJoints);
+}
+
 void writeNotes(const std::string& dir, const char*) {
     writeNoteSkins(dir);
 }
@@ -94,6 +99,7 @@ const Kind kKinds[] = {
     {"posed", false, writePosed},
     {"notes", false, writeNotes},
     {"huge-canvases", false, writeHugeCanvases},
+    {"bank", false, writeBank},
 };
 
 void writeBinaryStarship(const std::string& dir, const char* count) {
@@ -118,11 +124,16 @@ void writeCutBar(const std::string& dir, const char*) {
     writePillarMap(dir);
 }
 
+void writeBinaryBank(const std::string& dir, const char*) {
+    writeBinaryModel(dir, "bank", {}, {}, kBarFrames, kArmJoints);
+}
+
 const Kind kBinaryKinds[] = {
     {"starship", false, writeBinaryStarship},
     {"pillar", false, writeBinaryPillar},
     {"bar", false, writeBinaryBar},
     {"cut-bar", false, writeCutBar},
+    {"bank", false, writeBinaryBank},
 };
 
 template <size_t N>

@@ -13,6 +13,9 @@
 //   make_model posed DIR                 the bar on a joint with one key, at frame 1, that stands
 //                                        it upright, in a file that opens with its meshes
 //                                        (posed.txt), as files whose dances are kept elsewhere
+//   make_model bank DIR                  an animation bank, bank.txt: no mesh, an arm of three
+//                                        joints whose shoulder and elbow each turn it a quarter
+//                                        turn about z from frame 1 to 21
 //   make_model skinned DIR TRIANGLES     the starship at about TRIANGLES on a chain of 20 joints
 //                                        that bend it over 30 frames, skinned.txt, for measuring
 //                                        the posed frame
@@ -26,7 +29,7 @@
 //   make_model obj DIR TRIANGLES         the starship as Wavefront OBJ, starship.obj, for
 //                                        measuring other viewers on the same mesh
 //   make_model binary KIND DIR [TRIANGLES]
-//                                        the starship, pillar or bar in the modeller's binary
+//                                        the starship, pillar, bar or bank in the modeller's binary
 //                                        format, KIND.ms3d, with its colour maps and its text
 //                                        twin KIND-twin.txt (the same records in text); every
 //                                        value is the one the text file holds, so both draw as
@@ -41,9 +44,9 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: make_model starship|pillar|bar|bob|floor|posed|notes|skinned|textures|obj|"
+    "usage: make_model starship|pillar|bar|bob|floor|posed|bank|notes|skinned|textures|obj|"
     "huge-canvases DIR [TRIANGLES|SIDE]\n"
-    "       make_model binary starship|pillar|bar|cut-bar DIR [TRIANGLES]\n";
+    "       make_model binary starship|pillar|bar|cut-bar|bank DIR [TRIANGLES]\n";
 
 // make_model binary KIND DIR [TRIANGLES]
 int writeBinaryKind(const std::string& name, const std::string& dir, const char* count) {
