@@ -36,7 +36,10 @@ using ColourMapLoader = std::function<ColourMap(const ColourMapSource& source, R
 // hands over is read whole: only a regular file that opens as a model (text, or binary by its id),
 // its joints and frames, its own normals, and its materials' transparency (with the rule for
 // files that leave it unset) and maps' alpha. Without a loader no colour map is looked for. The
-// fast scan of number lines is on unless turned off to measure the plain one beside it.
+// fast scan of number lines is on unless turned off to measure the plain one beside it. A text
+// file's vertex, normal and triangle blocks of at least `parallelLines` lines are read on several
+// threads when the machine has more than one core (0: every block on one); the records and the
+// console are the same either way.
 struct ReadOptions {
     bool modelFilesOnly = false;
     bool joints = false;
@@ -44,6 +47,7 @@ struct ReadOptions {
     bool transparency = false;
     ColourMapLoader loadColourMap;
     bool fastScan = true;
+    unsigned parallelLines = 100000;
 };
 
 inline ReadOptions builtInRead(ColourMapLoader loader = nullptr) {
