@@ -13,7 +13,7 @@ namespace {
 constexpr size_t kChunkBytes = 8u << 20;
 constexpr unsigned kMostParts = 8;
 // A part of fewer bytes costs more in its thread than it saves.
-constexpr size_t kLeastPartBytes = 1024;
+constexpr size_t kLeastPartBytes = 4096;
 // A number line longer than this is no exporter's: the one-thread reading takes it.
 constexpr size_t kLongestLine = 255;
 

@@ -18,10 +18,10 @@ ReadOptions splitting(bool whole, unsigned parallelLines) {
     return options;
 }
 
-// Both ways of reading (the built-in model's and a whole model's) give the same with every block
-// split as with none.
-void expectSameReads(const std::string& text) {
-    for (bool whole : {false, true}) {
+// Both ways of reading (the built-in model's, which skips the normals, and a whole model's) give
+// the same with every block split as with none.
+void expectSameReads(const std::string& text, std::initializer_list<bool> ways = {false, true}) {
+    for (bool whole : ways) {
         SCOPED_TRACE(whole ? "read whole" : "read as the built-in model");
         ReadText split(text, splitting(whole, 1));
         ReadText one(text, splitting(whole, 0));
@@ -100,7 +100,8 @@ TEST(ParallelRead, EveryRealLayoutReadsAsOnOneThread) {
 }
 
 // Each line of the file in turn replaced by a line a part cannot take, or one that changes the
-// layout: the one-thread reading takes over at it, and nothing it says comes sooner or twice.
+// layout: the one-thread reading takes over at it, and nothing it says comes sooner or twice. The
+// whole read alone, which reads every block (the skipped normals are met by the cuts below).
 TEST(ParallelRead, DamagedLinesReadAsOnOneThread) {
     if (!severalCores()) GTEST_SKIP();
     const std::string replacements[] = {
@@ -125,7 +126,7 @@ TEST(ParallelRead, DamagedLinesReadAsOnOneThread) {
             SCOPED_TRACE("line " + std::to_string(i + 1) + " replaced by " + replacement);
             std::vector<std::string> damaged = lines;
             damaged[i] = replacement;
-            expectSameReads(joined(damaged));
+            expectSameReads(joined(damaged), {true});
             if (HasFatalFailure()) return;
         }
 }
