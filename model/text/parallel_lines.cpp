@@ -119,6 +119,15 @@ template <typename Step> void runOnThreads(std::vector<Part>& parts, size_t coun
         thread.join();
 }
 
+// About how many bytes the block's next `count` lines take, from the first one's length, so that
+// the parts cut are the block's and every thread has its share; a block longer than that is
+// finished by the next chunk.
+size_t blockBytes(const char* begin, size_t bytes, unsigned count) {
+    const char* lineEnd = static_cast<const char*>(memchr(begin, '\n', bytes));
+    size_t line = lineEnd ? size_t(lineEnd - begin) + 1 : bytes;
+    return (line * count) / 4 * 5 + kLeastPartBytes;
+}
+
 // The parts a chunk reaches, up to `count` lines: those after one that stops early are not, and
 // `firstLine` says where each part's lines go in the chunk.
 size_t reachedParts(const std::vector<Part>& parts, unsigned count,
@@ -142,9 +151,10 @@ unsigned readChunk(ModelFile& file, unsigned count, unsigned threads, const Scan
     size_t left = size_t(file.size > file.bytesFetched ? file.size - file.bytesFetched : 0);
     fetchAhead(file, std::min(kChunkBytes, file.end - file.next + left + 1));
     const char* begin = file.buffer.data() + file.next;
-    const char* last = static_cast<const char*>(memrchr(begin, '\n', file.end - file.next));
+    size_t bytes = std::min(file.end - file.next, blockBytes(begin, file.end - file.next, count));
+    const char* last = static_cast<const char*>(memrchr(begin, '\n', bytes));
     if (!last) return 0;
-    size_t bytes = size_t(last + 1 - begin);
+    bytes = size_t(last + 1 - begin);
     unsigned partCount = unsigned(std::min<size_t>(threads, 1 + bytes / kLeastPartBytes));
     std::vector<Part> parts = cutIntoParts(begin, last + 1, partCount);
     runOnThreads(parts, parts.size(), [](Part& part, size_t) { countLines(part); });
@@ -172,11 +182,12 @@ unsigned readChunk(ModelFile& file, unsigned count, unsigned threads, const Scan
 unsigned readLinesInParallel(ModelFile& file, unsigned count,
                              bool (*scanLine)(const char* line, unsigned index, void* context),
                              void* context) {
-    unsigned threads = std::min(std::thread::hardware_concurrency(), kMostParts);
     unsigned from = file.options.parallelLines;
-    if (from == 0 || count < from || threads < 2 || !file.options.fastScan || file.ended ||
-        file.skippingLongLine)
+    if (from == 0 || count < from || !file.options.fastScan || file.ended || file.skippingLongLine)
         return 0;
+    // Asked only for a block long enough: the C library reads the count of cores from a file.
+    unsigned threads = std::min(std::thread::hardware_concurrency(), kMostParts);
+    if (threads < 2) return 0;
     Scan scan{scanLine, context};
     unsigned taken = 0;
     for (bool whole = true; whole && taken < count;)

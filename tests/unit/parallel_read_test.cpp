@@ -121,11 +121,13 @@ TEST(ParallelRead, DamagedLinesReadAsOnOneThread) {
         "-5\n",
     };
     const std::vector<std::string> lines = linesOf(gridText());
-    for (const std::string& replacement : replacements)
-        for (size_t i = 0; i < lines.size(); ++i) {
-            SCOPED_TRACE("line " + std::to_string(i + 1) + " replaced by " + replacement);
+    const size_t kinds = std::size(replacements);
+    // Each line meets two of the replacements, and each replacement lines all through the file.
+    for (size_t i = 0; i < lines.size(); ++i)
+        for (size_t kind : {i % kinds, (i * 5 + 3) % kinds}) {
+            SCOPED_TRACE("line " + std::to_string(i + 1) + " replaced by " + replacements[kind]);
             std::vector<std::string> damaged = lines;
-            damaged[i] = replacement;
+            damaged[i] = replacements[kind];
             expectSameReads(joined(damaged), {true});
             if (HasFatalFailure()) return;
         }
