@@ -66,6 +66,12 @@ void countLines(Part& part) {
 
 // The line as the one-thread reading hands it over: its carriage returns dropped, NUL-terminated.
 void copyLine(const char* line, const char* lineEnd, char* copy) {
+    size_t length = size_t(lineEnd - line);
+    if (!memchr(line, '\r', length)) {
+        memcpy(copy, line, length);
+        copy[length] = '\0';
+        return;
+    }
     char* out = copy;
     for (const char* in = line; in < lineEnd; ++in)
         if (*in != '\r') *out++ = *in;
