@@ -6,25 +6,19 @@
 #include "../texture/tga.h"
 
 #include <cstring>
-#include <stb_image_write.h>
 
 namespace {
 
 constexpr char kPng[] = "image/png", kJpeg[] = "image/jpeg";
 
-void appendBytes(void* context, void* data, int size) {
-    auto* bytes = static_cast<std::vector<unsigned char>*>(context);
-    const unsigned char* start = static_cast<const unsigned char*>(data);
-    bytes->insert(bytes->end(), start, start + size);
-}
-
-// The rows in the order the viewer's texture holds them, its first row first: the one its texture
-// coordinate v = 0 samples, as glTF's first row is.
-bool encodePng(const TgaImage& image, std::vector<unsigned char>& bytes) {
-    int channels = image.format == PixelFormat::rgba ? 4 : 3;
-    stbi_flip_vertically_on_write(0);
-    return stbi_write_png_to_func(appendBytes, &bytes, image.width, image.height, channels,
-                                  image.pixels, image.width * channels) != 0;
+// The decoded image kept for encodeImages, released with the last of its holders.
+std::shared_ptr<TgaImage> waitingRows(TgaImage& image) {
+    auto rows = std::shared_ptr<TgaImage>(new TgaImage(image), [](TgaImage* held) {
+        releaseImage(*held);
+        delete held;
+    });
+    image = TgaImage{};
+    return rows;
 }
 
 // A JPEG goes in as it stands, a PNG with its pixels' chunks as they stand: the bytes the decoder
@@ -95,15 +89,11 @@ const char* keepDecoded(const char* path, const char* alphaPath, bool read, TgaI
     bool baked = bakeAlphaMap(alphaPath, image, images, embedded);
     sayAlphaLines(embedded, report);
     embedded.hasAlpha = holdsTransparency(image);
-    bool kept = !baked && takeFileBytes(bytes, size, embedded);
-    if (!kept) {
+    if (baked || !takeFileBytes(bytes, size, embedded)) {
         embedded.mimeType = kPng;
-        kept = encodePng(image, embedded.bytes);
+        embedded.rows = waitingRows(image);
     }
     releaseImage(image);
-    // An image read whole that still cannot be kept (an encoder that fails) is said as a
-    // decoder's is.
-    if (!kept) return kUnsupportedImageData;
     images.images.push_back(std::move(embedded));
     return nullptr;
 }

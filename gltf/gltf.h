@@ -9,11 +9,15 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+struct TgaImage;
+
 // A colour map as it goes into the file: a PNG or JPEG file's own bytes, any other image decoded
-// and made a PNG of the rows the viewer's texture holds, in their order.
+// and made a PNG of the rows the viewer's texture holds, in their order. The rows wait, decoded,
+// until encodeImages makes the PNGs of all a model's maps at once, on several threads.
 // An image with its alpha map's grey baked in is an image of its own, the pair named by both
 // paths, and made a PNG; what the alpha map met is said again for each material that names it,
 // as the viewer says it. `hasAlpha` is whether it is less than opaque anywhere.
@@ -24,6 +28,7 @@ struct EmbeddedImage {
     std::vector<unsigned char> bytes;
     bool hasAlpha = false;
     std::vector<ReportLine> alphaLines;
+    std::shared_ptr<TgaImage> rows; // null once `bytes` hold the image
 };
 
 // What an animated map's frame is, once looked at: why it cannot be read (null when it can), and
@@ -53,9 +58,14 @@ struct EmbeddedImages {
 // map's image; a layer has no place in glTF and is not read.
 ColourMap embedColourMap(const ColourMapSource& source, EmbeddedImages& images, Report& report);
 
+// The PNGs of the maps whose rows wait, made on a few threads; false when one cannot be made (the
+// memory runs out), and the file then cannot be.
+bool encodeImages(EmbeddedImages& images);
+
 enum class GltfForm { binary, json };
 
-// The model's file whole in memory: `name` names its animation and its skeleton's root. What it
-// meets (a mesh's missing material) goes into the report; false when the file cannot be made.
+// The model's file whole in memory, its images encoded: `name` names its animation and its
+// skeleton's root. What it meets (a mesh's missing material) goes into the report; false when the
+// file cannot be made.
 bool writeGltf(const Model& model, const EmbeddedImages& images, const std::string& name,
                GltfForm form, std::vector<unsigned char>& file, Report& report);

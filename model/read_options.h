@@ -46,6 +46,9 @@ using ColourMapLoader = std::function<ColourMap(const ColourMapSource& source, R
 // handed over names its maps in its lines as they are read, each once (`plainMapLines`): a
 // backslash shown as the slash it is read as, and a map that several materials name, and that
 // cannot be read, said for the first alone; the built-in model's lines stay as they always were.
+// A text file's vertex, normal and triangle blocks of at least `parallelLines` lines are read on
+// several threads when the machine has more than one core (0: every block on one); the records
+// and the console are the same either way.
 struct ReadOptions {
     bool modelFilesOnly = false;
     bool joints = false;
@@ -55,6 +58,7 @@ struct ReadOptions {
     ColourMapLoader loadColourMap;
     bool plainMapLines = false;
     bool fastScan = true;
+    unsigned parallelLines = 100000;
 };
 
 // The loader that a read with `plainMapLines` hands its maps to, around the one asked for: each

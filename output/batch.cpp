@@ -3,9 +3,13 @@
 // names; with a batch, its progress on a terminal.
 #include "steps.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -48,36 +52,133 @@ bool refusesEveryFile(int writeError) {
            writeError == EDQUOT;
 }
 
+// One model's output as it is made, and once it is, what is said of it.
+struct ModelOutput {
+    bool made = false;
+    Report report;
+    std::string usage;
+    bool done = false;
+};
+
+const char* modelAt(const std::vector<std::string>& models, size_t i) {
+    return models[i].empty() ? nullptr : models[i].c_str();
+}
+
+ModelOutput makeOutput(Scene& scene, const Options& options, const RunPlan& plan,
+                       const std::vector<std::string>& models, size_t i) {
+    ModelOutput output;
+    output.made = makeModelOutput(scene, options, plan, modelAt(models, i), plan.outputs[i].c_str(),
+                                  output.report, output.usage);
+    releaseShownModel(scene);
+    output.done = true;
+    return output;
+}
+
+// What a model's lines leave of the run: it goes on, or it ends with a usage error, or with an
+// output that shows no other could be written.
+enum class AfterModel { goOn, usageEnds, writeEnds };
+
+AfterModel sayOutput(const Options& options, const std::vector<std::string>& models, size_t i,
+                     ModelOutput& output, bool& allMade) {
+    const char* model = modelAt(models, i);
+    bool whole = drawnWhole(model, output.report);
+    printReport(output.report, quietConsole(options), model ? lineOwner(options, i) : "");
+    if (!output.usage.empty()) {
+        printUsageError(output.usage);
+        return AfterModel::usageEnds;
+    }
+    allMade = output.made && whole && allMade;
+    return refusesEveryFile(output.report.writeError) ? AfterModel::writeEnds : AfterModel::goOn;
+}
+
+// The models a few threads make at once, each taking the next not yet taken; the first that lacks
+// what the command line asks, or whose output shows no other could be written, stops them taking
+// more.
+struct SharedBatch {
+    std::mutex lock;
+    std::condition_variable madeOne;
+    std::vector<ModelOutput> outputs;
+    size_t next = 0;
+    bool stopped = false;
+};
+
+void makeInTurn(SharedBatch& batch, const Options& options, const RunPlan& plan,
+                const std::vector<std::string>& models) {
+    Scene scene;
+    for (;;) {
+        size_t i;
+        {
+            std::lock_guard<std::mutex> hold(batch.lock);
+            if (batch.stopped || batch.next == models.size()) return;
+            i = batch.next++;
+        }
+        ModelOutput output = makeOutput(scene, options, plan, models, i);
+        {
+            std::lock_guard<std::mutex> hold(batch.lock);
+            batch.stopped = batch.stopped || !output.usage.empty() ||
+                            refusesEveryFile(output.report.writeError);
+            batch.outputs[i] = std::move(output);
+        }
+        batch.madeOne.notify_all();
+    }
+}
+
+// Each model's lines are said in the models' order, once it is made, whatever the threads finish
+// first; the progress names the model whose lines come next.
+int makeOutputsAtOnce(const Options& options, const RunPlan& plan,
+                      const std::vector<std::string>& models, Progress& progress) {
+    constexpr unsigned kMostThreads = 4;
+    SharedBatch batch;
+    batch.outputs.resize(models.size());
+    unsigned threads = std::min<unsigned>(
+        {std::max(std::thread::hardware_concurrency(), 1u), kMostThreads, unsigned(models.size())});
+    std::vector<std::thread> makers;
+    for (unsigned t = 0; t < threads; ++t)
+        makers.emplace_back(makeInTurn, std::ref(batch), std::cref(options), std::cref(plan),
+                            std::cref(models));
+    bool allMade = true;
+    AfterModel after = AfterModel::goOn;
+    for (size_t i = 0; i < models.size() && after == AfterModel::goOn; ++i) {
+        showProgress(progress, i, models.size(), pathBelowFolder(options, i));
+        ModelOutput output;
+        {
+            std::unique_lock<std::mutex> hold(batch.lock);
+            batch.madeOne.wait(hold, [&] { return batch.outputs[i].done; });
+            output = std::move(batch.outputs[i]);
+        }
+        after = sayOutput(options, models, i, output, allMade);
+    }
+    for (std::thread& maker : makers)
+        maker.join();
+    if (after == AfterModel::usageEnds) return 2;
+    clearProgress(progress);
+    return allMade ? 0 : 1;
+}
+
 } // namespace
 
 // A model that fails is said and gets no output; the others are still made, and a model that
 // ends early or holds no triangles gets the output of what it holds. Either fails the run. Each
 // model's lines are said once its output is made, before the next one's progress; a model that
 // lacks what the command line asks ends the run there, and so does an output that shows no other
-// could be written, with its one line.
+// could be written, with its one line. A batch of outputs made apart is made a few models at a
+// time.
 int makeEachOutput(const Options& options, const RunPlan& plan) {
     std::vector<std::string> models = options.models;
     if (models.empty()) models.push_back("");
     Progress progress;
     progress.shown = progress.shown && plan.batch;
+    if (plan.batch && models.size() > 1 && madeApart(plan.kind))
+        return makeOutputsAtOnce(options, plan, models, progress);
     Scene scene;
     bool allMade = true;
     for (size_t i = 0; i < models.size(); ++i) {
-        const char* model = models[i].empty() ? nullptr : models[i].c_str();
+        const char* model = modelAt(models, i);
         showProgress(progress, i, models.size(), model ? pathBelowFolder(options, i) : "");
-        std::string usage;
-        Report report;
-        bool made =
-            makeModelOutput(scene, options, plan, model, plan.outputs[i].c_str(), report, usage);
-        releaseShownModel(scene);
-        bool whole = drawnWhole(model, report);
-        printReport(report, quietConsole(options), model ? lineOwner(options, i) : "");
-        if (!usage.empty()) {
-            printUsageError(usage);
-            return 2;
-        }
-        allMade = made && whole && allMade;
-        if (refusesEveryFile(report.writeError)) break;
+        ModelOutput output = makeOutput(scene, options, plan, models, i);
+        AfterModel after = sayOutput(options, models, i, output, allMade);
+        if (after == AfterModel::usageEnds) return 2;
+        if (after == AfterModel::writeEnds) break;
     }
     clearProgress(progress);
     return allMade ? 0 : 1;

@@ -18,10 +18,12 @@ ReadOptions conversionRead(const Options& options, const char* model, EmbeddedIm
     return read;
 }
 
-bool writeFile(WholeFile& file, GltfForm form, const Model& model, const EmbeddedImages& images,
+// The maps' PNGs are made only now, all at once, when the read has decoded every one.
+bool writeFile(WholeFile& file, GltfForm form, const Model& model, EmbeddedImages& images,
                const char* source, Report& report) {
     std::vector<unsigned char> bytes;
-    bool made = writeGltf(model, images, modelName(source), form, bytes, report);
+    bool made =
+        encodeImages(images) && writeGltf(model, images, modelName(source), form, bytes, report);
     return finishWholeFile(file,
                            made && fwrite(bytes.data(), 1, bytes.size(), file.out) == bytes.size());
 }

@@ -20,6 +20,25 @@ bool drawnOffscreen(RunKind kind) {
     return false;
 }
 
+// A glTF file needs no GL and shares nothing with another model's, so a batch's may be made on
+// several threads at once; a model file may write its maps beside it, where another's may go.
+bool madeApart(RunKind kind) {
+    switch (kind) {
+    case RunKind::binaryGltf:
+    case RunKind::jsonGltf:
+        return true;
+    case RunKind::picture:
+    case RunKind::numberedPictures:
+    case RunKind::clip:
+    case RunKind::textModel:
+    case RunKind::binaryModel:
+    case RunKind::window:
+    case RunKind::info:
+        return false;
+    }
+    return false;
+}
+
 // Where each kind of output is made, for one model of the run.
 bool makeModelOutput(Scene& scene, const Options& options, const RunPlan& plan, const char* model,
                      const char* path, Report& report, std::string& usage) {

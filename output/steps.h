@@ -58,6 +58,8 @@ std::vector<HeldMap> nameHeldMaps(Model& records, const char* path);
 bool writeHeldMaps(const std::vector<HeldMap>& held, const char* path, Report& report);
 // Whether outputs of the kind are drawn, in an offscreen context made for the run.
 bool drawnOffscreen(RunKind kind);
+// Whether a batch's models of this kind may be made on several threads at once.
+bool madeApart(RunKind kind);
 // The model's output (null for the built-in one) at path, made as the plan's kind says: the one
 // place each kind of output is made.
 bool makeModelOutput(Scene& scene, const Options& options, const RunPlan& plan, const char* model,

@@ -10,12 +10,12 @@ namespace {
 // once the file has nothing more to give (a read error ends it like its end).
 bool fetchBlock(ModelFile& file) {
     size_t unread = file.end - file.next;
-    memmove(file.buffer, file.buffer + file.next, unread);
+    memmove(file.buffer.data(), file.buffer.data() + file.next, unread);
     file.next = 0;
     file.end = unread;
-    size_t room = sizeof file.buffer - 1 - unread;
-    size_t got =
-        fread(file.buffer + unread, 1, room < kReadBlockSize ? room : kReadBlockSize, file.stream);
+    size_t room = file.buffer.size() - 1 - unread;
+    size_t got = fread(file.buffer.data() + unread, 1,
+                       room < kReadBlockSize ? room : kReadBlockSize, file.stream);
     file.end += got;
     file.bytesFetched += long(got);
     file.carriageReturn = -1;
@@ -25,7 +25,7 @@ bool fetchBlock(ModelFile& file) {
 // The rest of a line longer than the reader keeps: up to and including its line end.
 void skipRestOfLine(ModelFile& file) {
     for (;;) {
-        const char* start = file.buffer + file.next;
+        const char* start = file.buffer.data() + file.next;
         const char* newline = static_cast<const char*>(memchr(start, '\n', file.end - file.next));
         if (newline) {
             file.next += size_t(newline - start) + 1;
@@ -41,8 +41,9 @@ void skipRestOfLine(ModelFile& file) {
 // and its result is kept, so a file without any costs one search per block rather than per line.
 bool holdsCarriageReturn(ModelFile& file, size_t from, size_t to) {
     if (file.carriageReturn < long(from)) {
-        const void* at = memchr(file.buffer + from, '\r', file.end - from);
-        file.carriageReturn = at ? static_cast<const char*>(at) - file.buffer : long(file.end);
+        const void* at = memchr(file.buffer.data() + from, '\r', file.end - from);
+        file.carriageReturn =
+            at ? static_cast<const char*>(at) - file.buffer.data() : long(file.end);
     }
     return file.carriageReturn < long(to);
 }
@@ -64,7 +65,7 @@ size_t dropCarriageReturns(char* line, size_t length) {
 char* takeLine(ModelFile& file, size_t& length) {
     if (file.skippingLongLine) skipRestOfLine(file);
     for (;;) {
-        char* start = file.buffer + file.next;
+        char* start = file.buffer.data() + file.next;
         size_t unread = file.end - file.next;
         char* newline = static_cast<char*>(memchr(start, '\n', unread));
         if (newline || unread > kMaxLineLength) {
@@ -77,7 +78,7 @@ char* takeLine(ModelFile& file, size_t& length) {
         }
         if (!fetchBlock(file)) {
             if (unread == 0) return nullptr;
-            start = file.buffer + file.next;
+            start = file.buffer.data() + file.next;
             length = unread;
             start[length] = '\0';
             file.next = file.end;
@@ -103,7 +104,7 @@ const char* nextLayoutLine(ModelFile& file) {
     if (file.ended) return nullptr;
     size_t length = 0;
     while (char* line = takeLine(file, length)) {
-        size_t at = size_t(line - file.buffer);
+        size_t at = size_t(line - file.buffer.data());
         if (holdsCarriageReturn(file, at, at + length)) length = dropCarriageReturns(line, length);
         if (isLayoutLine(line, length)) {
             ++file.linesRead;
@@ -132,6 +133,36 @@ ModelFile openModelStream(FILE* stream, const char* path, const ReadOptions& opt
     long size = -1;
     if (fseek(stream, 0, SEEK_END) == 0) size = ftell(stream);
     rewind(stream);
-    return ModelFile{stream, path, options, &report, size < 0 ? 0 : size, 0, false, false, 0,
-                     0,      0,    -1,      {}};
+    return ModelFile{stream,
+                     path,
+                     options,
+                     &report,
+                     size < 0 ? 0 : size,
+                     0,
+                     false,
+                     false,
+                     0,
+                     0,
+                     0,
+                     -1,
+                     std::vector<char>(kMaxLineLength + kReadBlockSize + 1)};
+}
+
+// One move of the unread bytes to the front and one read after them: a block at a time would move
+// the growing unread bytes again for every block.
+void fetchAhead(ModelFile& file, size_t bytes) {
+    size_t unread = file.end - file.next;
+    if (unread >= bytes) return;
+    if (file.buffer.size() < bytes + kMaxLineLength + 1)
+        file.buffer.resize(bytes + kMaxLineLength + 1);
+    memmove(file.buffer.data(), file.buffer.data() + file.next, unread);
+    file.next = 0;
+    file.end = unread;
+    file.carriageReturn = -1;
+    while (file.end < bytes) {
+        size_t got = fread(file.buffer.data() + file.end, 1, bytes - file.end, file.stream);
+        if (got == 0) break;
+        file.end += got;
+        file.bytesFetched += long(got);
+    }
 }

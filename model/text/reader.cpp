@@ -3,6 +3,7 @@
 // meshes), and takes only what the viewer draws. Blank and comment lines are not counted,
 // wherever they stand, as converters and hand edits put them anywhere.
 #include "../normals.h"
+#include "simple_scan.h"
 #include "text_reader.h"
 #include "text_sections.h"
 
@@ -65,6 +66,57 @@ bool cornersInMesh(const Triangle& triangle, const Mesh& mesh) {
     for (int corner : triangle.corners)
         if (corner < 0 || unsigned(corner) >= mesh.vertexCount) return false;
     return true;
+}
+
+// The lines of a block read on several threads take the fast path alone: a line it refuses is
+// left, with the rest of the block, to the one-thread reading, whose sscanf it needs.
+bool scanVertexLine(const char* line, unsigned i, void* context) {
+    Mesh& mesh = *static_cast<Mesh*>(context);
+    int ints[2] = {0, -1};
+    float f[5];
+    if (!scanSimpleLine(line, mesh.vertexJoints ? "ifffffi" : "ifffff", ints, f)) return false;
+    mesh.vertices[i] = Vector3{f[0], f[1], f[2]};
+    mesh.texCoords[i] = TexCoord{f[3], f[4]};
+    if (mesh.vertexJoints) mesh.vertexJoints[i] = ints[1];
+    return true;
+}
+
+bool scanNormalLine(const char* line, unsigned i, void* context) {
+    float f[3];
+    if (!scanSimpleLine(line, "fff", nullptr, f)) return false;
+    static_cast<Mesh*>(context)->normals[i] = Vector3{f[0], f[1], f[2]};
+    return true;
+}
+
+bool skipNumberLine(const char*, unsigned, void*) {
+    return true;
+}
+
+// Each triangle goes to the place of its line; those with a corner outside the mesh are dropped
+// afterwards, by the one thread, in their order.
+bool scanTriangleLine(const char* line, unsigned j, void* context) {
+    Mesh& mesh = *static_cast<Mesh*>(context);
+    int fields[7] = {0, 0, 0, 0, -1, -1, -1};
+    if (!scanSimpleLine(line, mesh.cornerNormals ? "iiiiiii" : "iiii", fields, nullptr))
+        return false;
+    mesh.triangles[j] = Triangle{{fields[1], fields[2], fields[3]}};
+    if (mesh.cornerNormals)
+        mesh.cornerNormals[j] = CornerNormals{{fields[4], fields[5], fields[6]}};
+    return true;
+}
+
+// The triangles read in place, [0, read), kept or dropped as the one-thread reading keeps them.
+unsigned keepTrianglesInMesh(Mesh& mesh, unsigned read, unsigned& dropped) {
+    unsigned kept = 0;
+    for (unsigned j = 0; j < read; ++j) {
+        if (!cornersInMesh(mesh.triangles[j], mesh)) {
+            ++dropped;
+            continue;
+        }
+        if (mesh.cornerNormals) mesh.cornerNormals[kept] = mesh.cornerNormals[j];
+        mesh.triangles[kept++] = mesh.triangles[j];
+    }
+    return kept;
 }
 
 // A section cut short by the end of the file keeps what was read: its count becomes that number,
@@ -159,7 +211,8 @@ bool readMesh(ModelFile& file, Model& model, unsigned meshIndex) {
 
 bool readMeshVertices(ModelFile& file, Model& model, unsigned meshIndex) {
     Mesh& mesh = model.meshes[meshIndex];
-    for (unsigned i = 0; i < mesh.vertexCount; ++i) {
+    unsigned i = readLinesInParallel(file, mesh.vertexCount, scanVertexLine, &mesh);
+    for (; i < mesh.vertexCount; ++i) {
         const char* line = readLine(file);
         if (!line) {
             mesh.vertexCount = i;
@@ -176,7 +229,9 @@ bool skipMeshNormals(ModelFile& file) {
     const char* line = readLine(file);
     if (!line) return false;
     int count = scanInteger(file.options.fastScan, line);
-    for (int i = 0; i < count; ++i)
+    int i =
+        count > 0 ? int(readLinesInParallel(file, unsigned(count), skipNumberLine, nullptr)) : 0;
+    for (; i < count; ++i)
         if (!skipLine(file)) return false;
     return true;
 }
@@ -189,7 +244,8 @@ bool readMeshNormals(ModelFile& file, Model& model, unsigned meshIndex) {
     int count = scanInteger(file.options.fastScan, line);
     mesh.normalCount = count > 0 ? boundedCount(file, unsigned(count)) : 0;
     mesh.normals = allocArray<Vector3>(mesh.normalCount);
-    for (unsigned i = 0; i < mesh.normalCount; ++i) {
+    unsigned i = readLinesInParallel(file, mesh.normalCount, scanNormalLine, &mesh);
+    for (; i < mesh.normalCount; ++i) {
         if (!(line = readLine(file))) {
             mesh.normalCount = i;
             return false;
@@ -212,8 +268,9 @@ bool readMeshTriangles(ModelFile& file, Model& model, unsigned meshIndex) {
         mesh.triangles = allocArray<Triangle>(count);
         mesh.cornerNormals = allocArray<CornerNormals>(normalsCount);
         if (normalsCount < (normals ? count : 0)) count = 0;
-        unsigned kept = 0;
-        for (unsigned j = 0; j < count && (line = readLine(file)); ++j) {
+        unsigned j = readLinesInParallel(file, count, scanTriangleLine, &mesh);
+        unsigned kept = keepTrianglesInMesh(mesh, j, dropped);
+        for (; j < count && (line = readLine(file)); ++j) {
             Triangle triangle{};
             CornerNormals normals{};
             scanTriangle(file.options.fastScan, line, triangle,

@@ -6,6 +6,7 @@
 #include "../reading.h"
 
 #include <cstdio>
+#include <vector>
 
 // The longest line the reader keeps: the rest of a longer one is passed over, never read as the
 // next line. The file is read a block at a time into the buffer, which holds a block beside the
@@ -18,7 +19,8 @@ constexpr size_t kReadBlockSize = 64 * 1024;
 // buffer[next, end); carriageReturn is the buffer position of the first carriage return at or
 // after the line being read, `end` when there is none, or -1 when not yet looked for. The options
 // say how much of the file is read (joints, normals, transparency) and who loads its colour maps;
-// what the read meets goes into the report.
+// what the read meets goes into the report. The buffer grows only for a block read on several
+// threads, which wants many lines in memory at once.
 struct ModelFile {
     FILE* stream;
     const char* path;
@@ -31,7 +33,7 @@ struct ModelFile {
     long bytesFetched;
     size_t next, end;
     long carriageReturn;
-    char buffer[kMaxLineLength + kReadBlockSize + 1];
+    std::vector<char> buffer;
 };
 
 ModelFile openModelStream(FILE* stream, const char* path, const ReadOptions& options,
@@ -44,6 +46,19 @@ bool readMeshTriangles(ModelFile& file, Model& model, unsigned meshIndex);
 bool readMaterial(ModelFile& file, Model& model, unsigned materialIndex);
 void copyQuotedName(const char* line, char*& destination, Report& report);
 void readJoints(ModelFile& file, Model& model);
+
+// Makes buffer[next, end) hold at least `bytes` bytes, or the rest of the file when it holds fewer.
+void fetchAhead(ModelFile& file, size_t bytes);
+
+// Reads up to `count` lines of a block on several threads, when the block is long enough to pay
+// and the machine has more than one core: each line, NUL-terminated without its line end, goes to
+// `scanLine` with its index in the block, from several threads at once. Stops before the first
+// line a thread cannot take whole (a comment, a long line, one `scanLine` refuses, the end of the
+// file) and returns how many were taken, with the file past them, so that the one-thread reading
+// takes over there and every console line still comes from it.
+unsigned readLinesInParallel(ModelFile& file, unsigned count,
+                             bool (*scanLine)(const char* line, unsigned index, void* context),
+                             void* context);
 
 // The next line that is part of the layout, or null once the file has nothing left; from then on
 // every read fails at once.

@@ -36,7 +36,8 @@ struct GltfOf {
         Model model{};
         Report report;
         bool loaded = loadModelFile(path.c_str(), options, model, report) == LoadStatus::loaded;
-        bool written = loaded && writeGltf(model, images, "model", form, file, report);
+        bool written =
+            loaded && encodeImages(images) && writeGltf(model, images, "model", form, file, report);
         freeModelData(model, report);
         console = reportText(report);
         for (const ReportLine& line : report.lines)

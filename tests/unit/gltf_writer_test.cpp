@@ -313,6 +313,41 @@ TEST(GltfImages, HoldTheDecodedMapsAndThePngFileItself) {
     EXPECT_EQ(gltf.document.materials[4].pbrMetallicRoughness.baseColorTexture.index, 0);
 }
 
+// Many maps of many rows, made PNGs at once on several threads: each image, in its material's
+// place, decodes to the rows the viewer's texture holds.
+TEST(GltfImages, ManyLargeMapsEncodedAtOnceHoldTheirRows) {
+    TempDir dir;
+    struct Map {
+        std::string name;
+        int width, height, bits;
+    } maps[] = {{"a.tga", 301, 170, 24}, {"b.tga", 64, 513, 32}, {"c.bmp", 257, 129, 24},
+                {"d.tga", 1, 700, 32},   {"e.bmp", 640, 3, 24},  {"f.tga", 128, 128, 24}};
+    std::vector<FixtureMaterial> materials;
+    std::vector<FixtureMesh> meshes;
+    for (size_t i = 0; i < std::size(maps); ++i) {
+        const Map& map = maps[i];
+        auto picture = [i](int x, int y) {
+            return TgaPixel{uint8_t(x * 7 + int(i) * 31), uint8_t(y * 3 ^ x), uint8_t((x * y) >> 3),
+                            uint8_t(255 - y)};
+        };
+        bool bmp = map.name.back() == 'p';
+        dir.write(map.name, bmp ? pictureBmp(map.width, map.height, map.bits, false, picture)
+                                : pictureTga(map.width, map.height, map.bits, i % 2 == 0, picture));
+        materials.push_back(FixtureMaterial{{1, 1, 1}, {0, 0, 0}, map.name});
+        meshes.push_back(triangleMesh(int(i)));
+    }
+    GltfOf gltf(dir.write("m.txt", modelText(meshes, materials)));
+    ASSERT_TRUE(gltf.read);
+    ASSERT_EQ(gltf.document.images.size(), std::size(maps));
+    for (size_t i = 0; i < std::size(maps); ++i) {
+        SCOPED_TRACE(maps[i].name);
+        int channels = 0;
+        std::vector<unsigned char> expected = decodedMap(dir.file(maps[i].name), channels);
+        EXPECT_EQ(decodedImage(gltf.document.images[i], channels), expected);
+        EXPECT_EQ(gltf.document.textures[i].source, int(i));
+    }
+}
+
 // A PNG's colour-space and pixel-aspect chunks, which glTF does not take, are left out; its
 // pixels' chunks go in as they stand.
 TEST(GltfImages, APngKeepsItsCriticalChunksAlone) {

@@ -118,6 +118,7 @@ TEST(ImageIntake, APngCutInItsEndChunkGoesInAsItsRows) {
     EmbeddedImages images;
     Report report;
     embedColourMap(ColourMapSource{path.c_str()}, images, report);
+    ASSERT_TRUE(encodeImages(images));
     ASSERT_EQ(images.images.size(), 1u);
     EXPECT_EQ(images.images[0].mimeType, "image/png");
     EXPECT_NE(std::string(images.images[0].bytes.begin(), images.images[0].bytes.end()),
@@ -168,6 +169,7 @@ TEST(ImageIntake, AMapGivenAsBytesIsTheMapItsFileIs) {
         EXPECT_EQ(bytesMap.gltfImage, fileMap.gltfImage);
         EXPECT_EQ(bytesMap.hasAlpha, fileMap.hasAlpha);
         EXPECT_EQ(reportText(bytesReport), reportText(fileReport));
+        ASSERT_TRUE(encodeImages(ofFile) && encodeImages(ofBytes));
         ASSERT_EQ(ofBytes.images.size(), ofFile.images.size());
         for (size_t i = 0; i < ofFile.images.size(); ++i) {
             EXPECT_EQ(ofBytes.images[i].mimeType, ofFile.images[i].mimeType);
