@@ -22,8 +22,18 @@ bool* findMovingJoints(const Model& model) {
     return moves;
 }
 
-// Whether any vertex of the mesh follows a moving joint. A vertex naming a joint the file does
-// not have stays where the file puts it, and the report says how many do.
+// Whether a vertex weighted over several joints has one of them moving.
+bool weightsMove(const VertexWeights& weights, const Model& model, const bool* jointMoves) {
+    for (int s = 0; s < 4; ++s)
+        if (weights.weights[s] > 0 && followsJoint(weights.joints[s], model.jointCount) &&
+            jointMoves[weights.joints[s]])
+            return true;
+    return false;
+}
+
+// Whether any vertex of the mesh follows a moving joint, its own or one it is weighted over. A
+// vertex naming a joint the file does not have stays where the file puts it, and the report says
+// how many do.
 bool meshMoves(const Model& model, unsigned meshIndex, const bool* jointMoves, Report& report) {
     const Mesh& mesh = model.meshes[meshIndex];
     if (!mesh.vertexJoints) return false;
@@ -35,6 +45,8 @@ bool meshMoves(const Model& model, unsigned meshIndex, const bool* jointMoves, R
             moves = moves || jointMoves[joint];
         else if (joint != -1)
             ++missing;
+        if (mesh.vertexWeights)
+            moves = moves || weightsMove(mesh.vertexWeights[k], model, jointMoves);
     }
     if (missing > 0)
         addProblem(report, "Mesh %u: %u vertices follow joints that do not exist\n", meshIndex,
@@ -80,6 +92,7 @@ void fillEntry(const Mesh& mesh, unsigned entry, const unsigned* entryCorner, Sk
     out.bindNormals[entry] = n >= 0 ? mesh.normals[n] : mesh.vertexNormals[k];
     out.texCoords[entry] = mesh.texCoords[k];
     out.joints[entry] = mesh.vertexJoints[k];
+    if (out.weights) out.weights[entry] = mesh.vertexWeights[k];
 }
 
 void releaseSkinnedMesh(SkinnedMesh& mesh) {
@@ -87,6 +100,7 @@ void releaseSkinnedMesh(SkinnedMesh& mesh) {
     free(mesh.bindNormals);
     free(mesh.texCoords);
     free(mesh.joints);
+    free(mesh.weights);
     free(mesh.vertices);
     free(mesh.normals);
     free(mesh.indices);
@@ -113,7 +127,8 @@ bool takeMesh(Model& model, unsigned meshIndex, SkinnedMesh& skinned) {
         allocateEntries(skinned.bindVertices, count) &&
         allocateEntries(skinned.bindNormals, count) && allocateEntries(skinned.texCoords, count) &&
         allocateEntries(skinned.joints, count) && allocateEntries(skinned.vertices, count) &&
-        allocateEntries(skinned.normals, count);
+        allocateEntries(skinned.normals, count) &&
+        (!mesh.vertexWeights || allocateEntries(skinned.weights, count));
     if (allocated)
         for (unsigned e = 0; e < count; ++e)
             fillEntry(mesh, e, entryCorner, skinned);
@@ -177,21 +192,63 @@ void takeAnimation(Model& model, Animation& animation, Report& report) {
 
 namespace {
 
+// A joint that stays moves its vertices not at all, not even by its transform's rounding.
+constexpr Transform kStill{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {0, 0, 0}};
+
+bool followsMoving(const Animation& animation, int joint) {
+    return followsJoint(joint, animation.jointCount) && animation.jointMoves[joint];
+}
+
+// The vertex's one joint carries it from the bind pose; a vertex whose joint stays keeps it.
+void skinByJoint(const Animation& animation, SkinnedMesh& mesh, unsigned k, int joint,
+                 bool normals) {
+    if (!followsMoving(animation, joint)) {
+        mesh.vertices[k] = mesh.bindVertices[k];
+        if (normals) mesh.normals[k] = mesh.bindNormals[k];
+        return;
+    }
+    const Transform& skinning = animation.skinning[joint];
+    mesh.vertices[k] = transformPoint(skinning, mesh.bindVertices[k]);
+    if (normals) mesh.normals[k] = transformDirection(skinning, mesh.bindNormals[k]);
+}
+
+// The joints' transforms blended by the vertex's weights, a joint that stays counting as no move
+// at all; the blend is a transform no longer rigid, so a turned normal is made as long as it was.
+void skinByWeights(const Animation& animation, SkinnedMesh& mesh, unsigned k, bool normals) {
+    const VertexWeights& w = mesh.weights[k];
+    Transform blend{};
+    float* out = &blend.rotation[0][0];
+    for (int s = 0; s < 4 && w.weights[s] > 0; ++s) {
+        bool moves = followsMoving(animation, w.joints[s]);
+        const Transform& t = moves ? animation.skinning[w.joints[s]] : kStill;
+        const float* in = &t.rotation[0][0];
+        for (int e = 0; e < 12; ++e)
+            out[e] += w.weights[s] * in[e];
+    }
+    mesh.vertices[k] = transformPoint(blend, mesh.bindVertices[k]);
+    if (!normals) return;
+    const Vector3& n = mesh.bindNormals[k];
+    Vector3 turned = transformDirection(blend, n);
+    double was = std::sqrt(double(n.x) * n.x + double(n.y) * n.y + double(n.z) * n.z);
+    double is =
+        std::sqrt(double(turned.x) * turned.x + double(turned.y) * turned.y + turned.z * turned.z);
+    float scale = is > 0 ? float(was / is) : 0;
+    mesh.normals[k] = Vector3{turned.x * scale, turned.y * scale, turned.z * scale};
+}
+
 // Each vertex that follows a moving joint carried from the bind pose to the pose of the joints'
-// skinning transforms; with `normals`, its normal turned too.
+// skinning transforms; with `normals`, its normal turned too. A vertex weighted wholly to one
+// joint moves exactly as a vertex that follows that joint alone.
 void skinMeshes(Animation& animation, bool normals) {
     for (unsigned i = 0; i < animation.meshCount; ++i) {
         SkinnedMesh& mesh = animation.meshes[i];
         for (unsigned k = 0; k < mesh.vertexCount; ++k) {
-            int joint = mesh.joints[k];
-            if (!followsJoint(joint, animation.jointCount) || !animation.jointMoves[joint]) {
-                mesh.vertices[k] = mesh.bindVertices[k];
-                if (normals) mesh.normals[k] = mesh.bindNormals[k];
-                continue;
-            }
-            const Transform& skinning = animation.skinning[joint];
-            mesh.vertices[k] = transformPoint(skinning, mesh.bindVertices[k]);
-            if (normals) mesh.normals[k] = transformDirection(skinning, mesh.bindNormals[k]);
+            if (!mesh.weights)
+                skinByJoint(animation, mesh, k, mesh.joints[k], normals);
+            else if (mesh.weights[k].weights[1] > 0)
+                skinByWeights(animation, mesh, k, normals);
+            else
+                skinByJoint(animation, mesh, k, mesh.weights[k].joints[0], normals);
         }
     }
 }

@@ -12,13 +12,16 @@ struct Transform {
 };
 
 // A mesh that moves with the joints, taken out of the model's records (mesh `meshIndex` there): its
-// bind pose, and the pose of the last frame posed, with the corners' indices into both.
+// bind pose, and the pose of the last frame posed, with the corners' indices into both. A mesh
+// whose vertices are weighted over several joints keeps their `weights` (null otherwise, each
+// vertex then following its one joint).
 struct SkinnedMesh {
     unsigned vertexCount;
     Vector3* bindVertices;
     Vector3* bindNormals;
     TexCoord* texCoords;
     int* joints;
+    VertexWeights* weights;
     Vector3* vertices;
     Vector3* normals;
     unsigned indexCount;
