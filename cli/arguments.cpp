@@ -21,6 +21,10 @@ constexpr char kAngleValue[] = "%s takes a decimal number of degrees, not '%s'";
 constexpr char kInfoAlone[] = "--info makes no picture, so it takes no --output";
 constexpr char kPictureOnly[] = "%s is for pictures: it needs --output";
 constexpr char kFramesRange[] = "--frames takes whole frames A:B, 1 <= A < B, not '%s'";
+constexpr char kRateValue[] = "--fps takes a decimal number of frames a second, more than 0 and "
+                              "up to %g, not '%s'";
+
+constexpr double kFastestRate = 1000;
 
 constexpr int kSmallestSide = 16, kLargestSide = 4096;
 
@@ -32,6 +36,7 @@ struct ValueOptions {
     const char* yaw = nullptr;
     const char* pitch = nullptr;
     const char* frames = nullptr;
+    const char* fps = nullptr;
 };
 
 // The first usage error found is kept; later ones are not looked for.
@@ -72,6 +77,14 @@ float animationFrame(CommandLine& line, const char* text) {
     double frame = strtod(text, nullptr);
     if (!isDecimal(text) || !(frame >= 1 && frame <= 1e9)) refuse(line, kFrameValue, text);
     return float(frame);
+}
+
+// The rate an animation plays at, in frames a second.
+float rateOf(CommandLine& line, const char* text) {
+    double rate = strtod(text, nullptr);
+    if (!isDecimal(text) || !(rate > 0 && rate <= kFastestRate) || !(float(rate) > 0))
+        refuse(line, kRateValue, kFastestRate, text);
+    return float(rate);
 }
 
 // An angle of the start view in degrees, held as its nearest float, as the view holds a drag.
@@ -132,7 +145,8 @@ bool takeValue(CommandLine& line, int argc, char** argv, int& i, ValueOptions& v
         const char** slot;
     } options[] = {{"--output", "-o", &values.output},  {"--size", nullptr, &values.size},
                    {"--frame", nullptr, &values.frame}, {"--yaw", nullptr, &values.yaw},
-                   {"--pitch", nullptr, &values.pitch}, {"--frames", nullptr, &values.frames}};
+                   {"--pitch", nullptr, &values.pitch}, {"--frames", nullptr, &values.frames},
+                   {"--fps", nullptr, &values.fps}};
     for (const auto& option : options)
         if (const char* value = optionValue(line, argc, argv, i, option.name, option.shortName)) {
             takeOnce(line, *option.slot, value, option.name);
@@ -182,6 +196,7 @@ void applyValues(const ValueOptions& values, CommandLine& line) {
     if (values.frame) options.frame = animationFrame(line, values.frame);
     options.frameText = values.frame;
     if (values.frames) takeFrameRange(options, values.frames);
+    if (values.fps) options.framesPerSecond = rateOf(line, values.fps);
     if (options.info && options.output) refuse(line, kInfoAlone);
     if (options.fit && !options.output) refuse(line, kPictureOnly, "--fit");
     if (options.noMaps && !options.output) refuse(line, kPictureOnly, "--no-maps");

@@ -36,7 +36,9 @@ using ColourMapLoader = std::function<ColourMap(const ColourMapSource& source, R
 // hands over is read whole: only a regular file that opens as a model (text, or binary by its id),
 // its joints and frames, its own normals, and its materials' transparency (with the rule for
 // files that leave it unset) and maps' alpha. Without a loader no colour map is looked for. The
-// fast scan of number lines is on unless turned off to measure the plain one beside it.
+// fast scan of number lines is on unless turned off to measure the plain one beside it. A rate
+// given plays the animation at that many frames a second in place of the file's own (0 keeps the
+// file's); its keys stay at their frames.
 struct ReadOptions {
     bool modelFilesOnly = false;
     bool joints = false;
@@ -44,6 +46,7 @@ struct ReadOptions {
     bool transparency = false;
     ColourMapLoader loadColourMap;
     bool fastScan = true;
+    float framesPerSecond = 0;
 };
 
 inline ReadOptions builtInRead(ColourMapLoader loader = nullptr) {

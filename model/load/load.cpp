@@ -118,4 +118,5 @@ void readModelStream(FILE* stream, const char* path, const ReadOptions& options,
     else
         readTextModel(stream, path, options, model, report);
     if (options.transparency) treatUnsetTransparency(model);
+    if (options.framesPerSecond > 0) model.framesPerSecond = options.framesPerSecond;
 }

@@ -25,7 +25,7 @@ void expectSamePoses(const std::string& path, const std::string& bytes, float ra
         SCOPED_TRACE(frame);
         std::vector<std::vector<Vector3>> viewer = viewerCorners(read.model, animation, frame);
         for (size_t m = 0; m < viewer.size(); ++m) {
-            std::vector<Vector3> corners = gltfCorners(gltf.document, m, frame / rate);
+            std::vector<Vector3> corners = gltfCorners(gltf.document, m, (frame - 1) / rate);
             ASSERT_EQ(corners.size(), viewer[m].size());
             for (size_t c = 0; c < corners.size(); ++c) {
                 EXPECT_NEAR(corners[c].x, viewer[m][c].x, 1e-4) << "mesh " << m << " corner " << c;

@@ -44,8 +44,9 @@ void expectReadBack(const TempDir& dir, const ReadBackCase& c, const std::string
         SCOPED_TRACE(frame);
         std::vector<std::vector<Vector3>> want =
             viewerCorners(source.model, sourceAnimation, frame);
+        float seconds = (frame - 1) / c.rate;
         std::vector<std::vector<Vector3>> got =
-            viewerCorners(back.model, backAnimation, frame / c.rate * back.model.framesPerSecond);
+            viewerCorners(back.model, backAnimation, seconds * back.model.framesPerSecond + 1);
         std::vector<std::vector<Vector3>> drawnWant;
         for (const std::vector<Vector3>& mesh : want)
             if (!mesh.empty()) drawnWant.push_back(mesh);
@@ -162,7 +163,7 @@ TEST(GltfReadBack, ASkeletonBeneathATurnedNodePosesAsGltfPlaysIt) {
         SCOPED_TRACE(t);
         std::vector<Vector3> want = gltfCorners(made.document, 0, t);
         std::vector<Vector3> got =
-            viewerCorners(read.model, animation, float(t) * read.model.framesPerSecond)[0];
+            viewerCorners(read.model, animation, float(t) * read.model.framesPerSecond + 1)[0];
         ASSERT_EQ(got.size(), want.size());
         for (size_t k = 0; k < got.size(); ++k) {
             EXPECT_NEAR(got[k].x, want[k].x, 1e-4) << "corner " << k;
