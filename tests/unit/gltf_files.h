@@ -20,14 +20,15 @@ inline bool keepImageBytes(tinygltf::Image* image, const int, std::string*, std:
     return true;
 }
 
-// The model at `path` read whole (its colour maps embedded), written in `form`, and read back.
+// The model at `path` read whole (its colour maps embedded), written in `form` with its skeleton
+// in the pose of `shownFrame`, and read back.
 struct GltfOf {
     std::vector<unsigned char> file;
     tinygltf::Model document;
     std::string console;
     bool read = false;
     GltfOf(const std::string& path, GltfForm form = GltfForm::binary,
-           ReadOptions options = wholeRead()) {
+           ReadOptions options = wholeRead(), float shownFrame = 1) {
         EmbeddedImages images;
         options.loadColourMap = [&images](const ColourMapSource& source, Report& report) {
             return embedColourMap(source, images, report);
@@ -35,7 +36,7 @@ struct GltfOf {
         Model model{};
         Report report;
         bool loaded = loadModelFile(path.c_str(), options, model, report) == LoadStatus::loaded;
-        bool written = loaded && writeGltf(model, images, "model", form, file, report);
+        bool written = loaded && writeGltf(model, images, "model", form, file, report, shownFrame);
         freeModelData(model, report);
         console = reportText(report);
         if (!written) return;

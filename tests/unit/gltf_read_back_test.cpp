@@ -8,6 +8,7 @@
 #include "read_gltf.h"
 #include "read_text.h"
 #include "viewer_poses.h"
+#include "weighted_model.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ TEST(GltfReadBack, OurOwnFilesReadBackWithTheSameTrianglesAndPoses) {
     const ReadBackCase cases[] = {
         {"text", modelText(poseMeshes(), {FixtureMaterial{}}, layout, poseJoints()), 24},
         {"binary", binaryFile(binaryOf(poseMeshes(), {FixtureMaterial{}}, poseJoints(), 10)), 10},
+        {"weighted", binaryFile(weighted::model(12)), 12},
     };
     for (const ReadBackCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,6 +82,41 @@ TEST(GltfReadBack, OurOwnFilesReadBackWithTheSameTrianglesAndPoses) {
         std::string path = dir.write(std::string("m.") + (c.rate == 24 ? "txt" : "ms3d"), c.bytes);
         expectReadBack(dir, c, path);
     }
+}
+
+// A weighted model's glTF file reads back with each vertex's joints and weights.
+TEST(GltfReadBack, WeightedVerticesReadBackWithTheirWeights) {
+    TempDir dir;
+    GltfOf gltf(dir.write("weighted.ms3d", binaryFile(weighted::model())));
+    ASSERT_TRUE(gltf.read);
+    ReadGltf back(dir.write("back.glb", std::string(gltf.file.begin(), gltf.file.end())));
+    ASSERT_FALSE(back.damaged) << back.console;
+    ASSERT_EQ(back.model.meshCount, 1u);
+    const Mesh& mesh = back.model.meshes[0];
+    ASSERT_TRUE(mesh.vertexWeights);
+    std::vector<weighted::Vertex> table = weighted::vertices();
+    unsigned matched = 0;
+    for (unsigned k = 0; k < mesh.vertexCount; ++k) {
+        const Vector3& p = mesh.vertices[k];
+        for (const weighted::Vertex& v : table) {
+            if (std::fabs(p.x - v.place.x) + std::fabs(p.y - v.place.y) +
+                    std::fabs(p.z - v.place.z) >
+                1e-5)
+                continue;
+            SCOPED_TRACE(v.name);
+            ++matched;
+            const VertexWeights& w = mesh.vertexWeights[k];
+            for (size_t s = 0; s < 4; ++s) {
+                if (s >= v.posedBy.size()) {
+                    EXPECT_EQ(w.joints[s], -1);
+                    continue;
+                }
+                EXPECT_EQ(w.joints[s], v.posedBy[s].first) << "place " << s;
+                EXPECT_NEAR(w.weights[s], v.posedBy[s].second, 1e-6) << "place " << s;
+            }
+        }
+    }
+    EXPECT_EQ(matched, mesh.vertexCount);
 }
 
 // Each joint's inverse bind matrix inverts its world rest transform, as glTF files hold them.
