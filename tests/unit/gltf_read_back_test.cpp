@@ -119,6 +119,34 @@ TEST(GltfReadBack, WeightedVerticesReadBackWithTheirWeights) {
     EXPECT_EQ(matched, mesh.vertexCount);
 }
 
+// Read back, weighted vertices lie as the file's nodes pose them, each blended by its weights:
+// the viewer's pose of the read model at the frame the nodes stand in is the source's there.
+TEST(GltfReadBack, WeightedVerticesLieAsTheNodesPoseThem) {
+    TempDir dir;
+    std::string bytes = binaryFile(weighted::model());
+    std::string path = dir.write("weighted.ms3d", bytes);
+    constexpr float kShown = 5.5f;
+    GltfOf gltf(path, GltfForm::binary, wholeRead(), kShown);
+    ASSERT_TRUE(gltf.read);
+    ReadGltf back(dir.write("back.glb", std::string(gltf.file.begin(), gltf.file.end())));
+    ASSERT_FALSE(back.damaged) << back.console;
+    ReadText source(bytes, true, path.c_str());
+    Animation sourceAnimation{}, backAnimation{};
+    Report report;
+    takeAnimation(source.model, sourceAnimation, report);
+    takeAnimation(back.model, backAnimation, report);
+    std::vector<Vector3> want = viewerCorners(source.model, sourceAnimation, kShown)[0];
+    std::vector<Vector3> got = viewerCorners(back.model, backAnimation, kShown)[0];
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t k = 0; k < got.size(); ++k) {
+        EXPECT_NEAR(got[k].x, want[k].x, 1e-4) << "corner " << k;
+        EXPECT_NEAR(got[k].y, want[k].y, 1e-4) << "corner " << k;
+        EXPECT_NEAR(got[k].z, want[k].z, 1e-4) << "corner " << k;
+    }
+    releaseAnimation(sourceAnimation);
+    releaseAnimation(backAnimation);
+}
+
 // Each joint's inverse bind matrix inverts its world rest transform, as glTF files hold them.
 std::vector<float> inverseBindMatrices(const MadeGltf& made, const std::vector<int>& joints) {
     std::vector<float> inverse;
