@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <unordered_map>
 
 namespace {
@@ -22,8 +23,18 @@ bool* findMovingJoints(const Model& model) {
     return moves;
 }
 
-// Whether any vertex of the mesh follows a moving joint. A vertex naming a joint the file does
-// not have stays where the file puts it, and the report says how many do.
+// Whether a vertex weighted over several joints has one of them moving.
+bool weightsMove(const VertexWeights& weights, const Model& model, const bool* jointMoves) {
+    for (int s = 0; s < 4; ++s)
+        if (weights.weights[s] > 0 && followsJoint(weights.joints[s], model.jointCount) &&
+            jointMoves[weights.joints[s]])
+            return true;
+    return false;
+}
+
+// Whether any vertex of the mesh follows a moving joint, its own or one it is weighted over. A
+// vertex naming a joint the file does not have stays where the file puts it, and the report says
+// how many do.
 bool meshMoves(const Model& model, unsigned meshIndex, const bool* jointMoves, Report& report) {
     const Mesh& mesh = model.meshes[meshIndex];
     if (!mesh.vertexJoints) return false;
@@ -35,6 +46,8 @@ bool meshMoves(const Model& model, unsigned meshIndex, const bool* jointMoves, R
             moves = moves || jointMoves[joint];
         else if (joint != -1)
             ++missing;
+        if (mesh.vertexWeights)
+            moves = moves || weightsMove(mesh.vertexWeights[k], model, jointMoves);
     }
     if (missing > 0)
         addProblem(report, "Mesh %u: %u vertices follow joints that do not exist\n", meshIndex,
@@ -65,9 +78,26 @@ unsigned numberCorners(const Mesh& mesh, unsigned* indices, unsigned* entryCorne
     return mesh.cornerNormals ? count : mesh.vertexCount;
 }
 
+// A vertex's weights as the skinning takes them: the joints the model has, of some weight, first;
+// a place left over names the first of them at no weight, so that a blend of four takes it as
+// nothing (and a vertex of no joint at all names -1).
+VertexWeights usableWeights(const VertexWeights& given, unsigned jointCount) {
+    VertexWeights usable{{-1, -1, -1, -1}, {0, 0, 0, 0}};
+    int n = 0;
+    for (int s = 0; s < 4; ++s)
+        if (given.weights[s] > 0 && followsJoint(given.joints[s], jointCount)) {
+            usable.joints[n] = given.joints[s];
+            usable.weights[n++] = given.weights[s];
+        }
+    for (int s = n; n > 0 && s < 4; ++s)
+        usable.joints[s] = usable.joints[0];
+    return usable;
+}
+
 // The bind pose of one entry: the vertex of the corner that first used it, with that corner's
 // normal (or, without the file's normals, the vertex itself and its smooth normal).
-void fillEntry(const Mesh& mesh, unsigned entry, const unsigned* entryCorner, SkinnedMesh& out) {
+void fillEntry(const Mesh& mesh, unsigned jointCount, unsigned entry, const unsigned* entryCorner,
+               SkinnedMesh& out) {
     unsigned k = entry, t = 0;
     int c = 0;
     if (mesh.cornerNormals) {
@@ -80,6 +110,7 @@ void fillEntry(const Mesh& mesh, unsigned entry, const unsigned* entryCorner, Sk
     out.bindNormals[entry] = n >= 0 ? mesh.normals[n] : mesh.vertexNormals[k];
     out.texCoords[entry] = mesh.texCoords[k];
     out.joints[entry] = mesh.vertexJoints[k];
+    if (out.weights) out.weights[entry] = usableWeights(mesh.vertexWeights[k], jointCount);
 }
 
 void releaseSkinnedMesh(SkinnedMesh& mesh) {
@@ -87,6 +118,7 @@ void releaseSkinnedMesh(SkinnedMesh& mesh) {
     free(mesh.bindNormals);
     free(mesh.texCoords);
     free(mesh.joints);
+    free(mesh.weights);
     free(mesh.vertices);
     free(mesh.normals);
     free(mesh.indices);
@@ -99,7 +131,8 @@ template <typename T> bool allocateEntries(T*& array, size_t count) {
 }
 
 // The mesh becomes vertex arrays of the animation's own; the records keep it for the console only.
-bool takeMesh(Model& model, unsigned meshIndex, SkinnedMesh& skinned) {
+// The joints have left the records already: `jointCount` is the animation's.
+bool takeMesh(Model& model, unsigned meshIndex, unsigned jointCount, SkinnedMesh& skinned) {
     Mesh& mesh = model.meshes[meshIndex];
     skinned = SkinnedMesh{};
     size_t corners = size_t(mesh.triangleCount) * 3;
@@ -113,10 +146,11 @@ bool takeMesh(Model& model, unsigned meshIndex, SkinnedMesh& skinned) {
         allocateEntries(skinned.bindVertices, count) &&
         allocateEntries(skinned.bindNormals, count) && allocateEntries(skinned.texCoords, count) &&
         allocateEntries(skinned.joints, count) && allocateEntries(skinned.vertices, count) &&
-        allocateEntries(skinned.normals, count);
+        allocateEntries(skinned.normals, count) &&
+        (!mesh.vertexWeights || allocateEntries(skinned.weights, count));
     if (allocated)
         for (unsigned e = 0; e < count; ++e)
-            fillEntry(mesh, e, entryCorner, skinned);
+            fillEntry(mesh, jointCount, e, entryCorner, skinned);
     free(entryCorner);
     if (!allocated) {
         releaseSkinnedMesh(skinned);
@@ -134,7 +168,10 @@ bool allocateTransforms(Animation& animation) {
     animation.inverseRest = static_cast<Transform*>(calloc(count, sizeof(Transform)));
     animation.animated = static_cast<Transform*>(calloc(count, sizeof(Transform)));
     animation.skinning = static_cast<Transform*>(calloc(count, sizeof(Transform)));
-    return animation.inverseRest && animation.animated && animation.skinning;
+    // Columns are read four numbers at a time, from their own alignment.
+    animation.columns = static_cast<SkinningColumns*>(
+        aligned_alloc(alignof(SkinningColumns), (count ? count : 1) * sizeof(SkinningColumns)));
+    return animation.inverseRest && animation.animated && animation.skinning && animation.columns;
 }
 
 void takeJoints(Model& model, Animation& animation, bool* jointMoves) {
@@ -179,7 +216,8 @@ void takeAnimation(Model& model, Animation& animation, Report& report) {
     takeJoints(model, animation, jointMoves);
     if (animation.meshes && allocateTransforms(animation)) {
         for (unsigned i = 0; i < model.meshCount; ++i)
-            if (meshMoving[i] && takeMesh(model, i, animation.meshes[animation.meshCount]))
+            if (meshMoving[i] &&
+                takeMesh(model, i, animation.jointCount, animation.meshes[animation.meshCount]))
                 ++animation.meshCount;
         restTransforms(animation.joints, animation.jointCount, animation.inverseRest);
         for (unsigned j = 0; j < animation.jointCount; ++j)
@@ -191,21 +229,75 @@ void takeAnimation(Model& model, Animation& animation, Report& report) {
 
 namespace {
 
+// No move at all.
+constexpr Transform kStill{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {0, 0, 0}};
+
+bool followsMoving(const Animation& animation, int joint) {
+    return followsJoint(joint, animation.jointCount) && animation.jointMoves[joint];
+}
+
+// The vertex's one joint carries it from the bind pose; a vertex whose joint stays keeps it.
+void skinByJoint(const Animation& animation, SkinnedMesh& mesh, unsigned k, int joint,
+                 bool normals) {
+    if (!followsMoving(animation, joint)) {
+        mesh.vertices[k] = mesh.bindVertices[k];
+        if (normals) mesh.normals[k] = mesh.bindNormals[k];
+        return;
+    }
+    const Transform& skinning = animation.skinning[joint];
+    mesh.vertices[k] = transformPoint(skinning, mesh.bindVertices[k]);
+    if (normals) mesh.normals[k] = transformDirection(skinning, mesh.bindNormals[k]);
+}
+
+// A joint that stays moves its vertices not at all, not even by its transform's rounding: its
+// columns are those of no move (a vertex of one joint that stays is not carried at all).
+void fillColumns(Animation& animation) {
+    for (unsigned j = 0; j < animation.jointCount; ++j) {
+        const Transform& t = animation.jointMoves[j] ? animation.skinning[j] : kStill;
+        FourFloats* column = animation.columns[j].column;
+        for (int c = 0; c < 3; ++c)
+            column[c] = FourFloats{t.rotation[0][c], t.rotation[1][c], t.rotation[2][c], 0};
+        column[3] = FourFloats{t.translation[0], t.translation[1], t.translation[2], 0};
+    }
+}
+
+// The joints' transforms blended by the vertex's weights; the blend is a transform no longer
+// rigid, so a turned normal is made as long as it was. Every vertex blends four, an unused place
+// of no weight, so that the blend runs without a branch, a column of four numbers at a time.
+void skinByWeights(const Animation& animation, SkinnedMesh& mesh, unsigned k, bool normals) {
+    const VertexWeights& w = mesh.weights[k];
+    const SkinningColumns* columns = animation.columns;
+    const FourFloats *a = columns[w.joints[0]].column, *b = columns[w.joints[1]].column;
+    const FourFloats *c = columns[w.joints[2]].column, *d = columns[w.joints[3]].column;
+    float wa = w.weights[0], wb = w.weights[1], wc = w.weights[2], wd = w.weights[3];
+    FourFloats m[4];
+    for (int i = 0; i < 4; ++i)
+        m[i] = wa * a[i] + wb * b[i] + wc * c[i] + wd * d[i];
+    const Vector3& p = mesh.bindVertices[k];
+    FourFloats q = m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3];
+    mesh.vertices[k] = Vector3{q[0], q[1], q[2]};
+    if (!normals) return;
+    const Vector3& n = mesh.bindNormals[k];
+    q = m[0] * n.x + m[1] * n.y + m[2] * n.z;
+    float was = n.x * n.x + n.y * n.y + n.z * n.z;
+    float is = q[0] * q[0] + q[1] * q[1] + q[2] * q[2];
+    float scale = is > 0 ? std::sqrt(was / is) : 0;
+    mesh.normals[k] = Vector3{q[0] * scale, q[1] * scale, q[2] * scale};
+}
+
 // Each vertex that follows a moving joint carried from the bind pose to the pose of the joints'
-// skinning transforms; with `normals`, its normal turned too.
+// skinning transforms; with `normals`, its normal turned too. A vertex weighted wholly to one
+// joint moves exactly as a vertex that follows that joint alone.
 void skinMeshes(Animation& animation, bool normals) {
     for (unsigned i = 0; i < animation.meshCount; ++i) {
         SkinnedMesh& mesh = animation.meshes[i];
         for (unsigned k = 0; k < mesh.vertexCount; ++k) {
-            int joint = mesh.joints[k];
-            if (!followsJoint(joint, animation.jointCount) || !animation.jointMoves[joint]) {
-                mesh.vertices[k] = mesh.bindVertices[k];
-                if (normals) mesh.normals[k] = mesh.bindNormals[k];
-                continue;
-            }
-            const Transform& skinning = animation.skinning[joint];
-            mesh.vertices[k] = transformPoint(skinning, mesh.bindVertices[k]);
-            if (normals) mesh.normals[k] = transformDirection(skinning, mesh.bindNormals[k]);
+            if (!mesh.weights)
+                skinByJoint(animation, mesh, k, mesh.joints[k], normals);
+            else if (mesh.weights[k].weights[1] > 0)
+                skinByWeights(animation, mesh, k, normals);
+            else
+                skinByJoint(animation, mesh, k, mesh.weights[k].joints[0], normals);
         }
     }
 }
@@ -226,6 +318,7 @@ void poseAnimation(Animation& animation, float frame) {
     if (frame == animation.posedFrame) return;
     poseJoints(animation.joints, animation.jointCount, frame, animation.inverseRest,
                animation.animated, animation.skinning);
+    fillColumns(animation);
     skinMeshes(animation, true);
     placeJoints(animation);
     animation.posedFrame = frame;
@@ -235,6 +328,7 @@ void poseAnimation(Animation& animation, float frame) {
 void posePlaces(Animation& animation, float frame) {
     poseJoints(animation.joints, animation.jointCount, frame, animation.inverseRest,
                animation.animated, animation.skinning);
+    fillColumns(animation);
     skinMeshes(animation, false);
     placeJoints(animation);
     animation.posedFrame = NAN;
@@ -250,6 +344,7 @@ void releaseAnimation(Animation& animation) {
     free(animation.animated);
     free(animation.skinning);
     free(animation.jointPlaces);
+    free(animation.columns);
     unsigned frames = animation.frameCount;
     float rate = animation.framesPerSecond;
     animation = Animation{};

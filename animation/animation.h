@@ -11,14 +11,27 @@ struct Transform {
     float translation[3];
 };
 
+// Four numbers worked on at once (GCC's and Clang's vectors, which each machine's compiler makes
+// its own instructions of).
+typedef float FourFloats __attribute__((vector_size(16)));
+
+// A skinning transform by columns of four numbers, the last of each unused: the three of its turn
+// and its move, which a weighted vertex's blend takes four numbers at a time.
+struct SkinningColumns {
+    FourFloats column[4];
+};
+
 // A mesh that moves with the joints, taken out of the model's records (mesh `meshIndex` there): its
-// bind pose, and the pose of the last frame posed, with the corners' indices into both.
+// bind pose, and the pose of the last frame posed, with the corners' indices into both. A mesh
+// whose vertices are weighted over several joints keeps their `weights` (null otherwise, each
+// vertex then following its one joint).
 struct SkinnedMesh {
     unsigned vertexCount;
     Vector3* bindVertices;
     Vector3* bindNormals;
     TexCoord* texCoords;
     int* joints;
+    VertexWeights* weights;
     Vector3* vertices;
     Vector3* normals;
     unsigned indexCount;
@@ -31,6 +44,8 @@ struct SkinnedMesh {
 // them. jointMoves[j] tells a joint that has keys, or an ancestor with keys; the vertices that
 // follow any other stay where the file puts them. An animation bank has no meshes: it keeps every
 // joint, and `jointPlaces` holds where each one stands as last posed (null for any other model).
+// `columns` holds each joint's skinning transform (no move for a joint that stays) for the
+// vertices weighted over several joints.
 struct Animation {
     unsigned frameCount;
     float framesPerSecond;
@@ -40,6 +55,7 @@ struct Animation {
     Transform* inverseRest;
     Transform* animated;
     Transform* skinning;
+    SkinningColumns* columns;
     unsigned meshCount;
     SkinnedMesh* meshes;
     float posedFrame;

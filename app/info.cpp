@@ -61,10 +61,23 @@ std::string contents(const Model& model) {
            count(model.materialCount, "material") + ", " + count(model.jointCount, "joint");
 }
 
+// A model that shows one pose at every frame is still, whatever frames and rate its file claims;
+// one that moves plays its frames at its file's rate.
 std::string playing(const Model& model) {
+    if (!playsMotion(model)) return "still";
     char rate[32];
     snprintf(rate, sizeof rate, "%g", double(playingRate(model.framesPerSecond)));
     return count(model.frameCount, "frame") + " at " + rate + " fps";
+}
+
+// A binary file at 1 frame a second counts its keys' times in frames, as some engines do: played
+// at its rate, each frame would last a second.
+constexpr float kCountingRate = 1, kUsualRate = 24;
+constexpr char kCountedFrames[] = "%s: --fps %g plays it at %g frames a second\n";
+
+void sayUsualRate(const char* path, const Model& model) {
+    if (model.binary && model.framesPerSecond == kCountingRate && playsMotion(model))
+        printf(kCountedFrames, path, double(kUsualRate), double(kUsualRate));
 }
 
 // A model's lines are its own problems, said before its line; --info's console is quiet. False
@@ -85,6 +98,7 @@ bool describe(const char* path, const ReadOptions& read, const std::string& owne
         std::string(path) + ": " + kindOf(model) + ", " + contents(model) + ", " + playing(model);
     if (missingMaps > 0) line += "; " + count(missingMaps, "colour map") + " missing";
     printf("%s\n", line.c_str());
+    sayUsualRate(path, model);
     freeModelData(model, report);
     return !(named && report.damaged);
 }

@@ -24,6 +24,11 @@ constexpr char kFramesRange[] = "--frames takes whole frames A:B, 1 <= A < B, no
 constexpr char kColourValue[] = "--background takes #rrggbb or black, white, grey, red, green, "
                                 "blue, yellow, magenta or cyan, not '%s'";
 
+constexpr char kRateValue[] = "--fps takes a decimal number of frames a second, more than 0 and "
+                              "up to %g, not '%s'";
+
+constexpr double kFastestRate = 1000;
+
 constexpr int kSmallestSide = 16, kLargestSide = 4096;
 
 // The options that take a value, each given at most once.
@@ -35,6 +40,7 @@ struct ValueOptions {
     const char* pitch = nullptr;
     const char* frames = nullptr;
     const char* background = nullptr;
+    const char* fps = nullptr;
 };
 
 // The first usage error found is kept; later ones are not looked for.
@@ -75,6 +81,14 @@ float animationFrame(CommandLine& line, const char* text) {
     double frame = strtod(text, nullptr);
     if (!isDecimal(text) || !(frame >= 1 && frame <= 1e9)) refuse(line, kFrameValue, text);
     return float(frame);
+}
+
+// The rate an animation plays at, in frames a second.
+float rateOf(CommandLine& line, const char* text) {
+    double rate = strtod(text, nullptr);
+    if (!isDecimal(text) || !(rate > 0 && rate <= kFastestRate) || !(float(rate) > 0))
+        refuse(line, kRateValue, kFastestRate, text);
+    return float(rate);
 }
 
 // An angle of the start view in degrees, held as its nearest float, as the view holds a drag.
@@ -133,11 +147,14 @@ bool takeValue(CommandLine& line, int argc, char** argv, int& i, ValueOptions& v
         const char* name;
         const char* shortName;
         const char** slot;
-    } options[] = {
-        {"--output", "-o", &values.output},           {"--size", nullptr, &values.size},
-        {"--frame", nullptr, &values.frame},          {"--yaw", nullptr, &values.yaw},
-        {"--pitch", nullptr, &values.pitch},          {"--frames", nullptr, &values.frames},
-        {"--background", nullptr, &values.background}};
+    } options[] = {{"--output", "-o", &values.output},
+                   {"--size", nullptr, &values.size},
+                   {"--frame", nullptr, &values.frame},
+                   {"--yaw", nullptr, &values.yaw},
+                   {"--pitch", nullptr, &values.pitch},
+                   {"--frames", nullptr, &values.frames},
+                   {"--background", nullptr, &values.background},
+                   {"--fps", nullptr, &values.fps}};
     for (const auto& option : options)
         if (const char* value = optionValue(line, argc, argv, i, option.name, option.shortName)) {
             takeOnce(line, *option.slot, value, option.name);
@@ -190,6 +207,7 @@ void applyValues(const ValueOptions& values, CommandLine& line) {
     options.background = values.background != nullptr;
     if (values.background && !readColour(values.background, options.backgroundColour))
         refuse(line, kColourValue, values.background);
+    if (values.fps) options.framesPerSecond = rateOf(line, values.fps);
     if (options.info && options.output) refuse(line, kInfoAlone);
     if (options.fit && !options.output) refuse(line, kPictureOnly, "--fit");
     if (options.noMaps && !options.output) refuse(line, kPictureOnly, "--no-maps");

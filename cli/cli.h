@@ -32,6 +32,8 @@ struct Options {
     bool info = false;  // --info: a line on each model, no window, no picture
     float frame = 0;    // the pose asked for with --frame; 0 when none is
     const char* frameText = nullptr;
+    float framesPerSecond =
+        0;            // --fps: the rate the animation plays and is written at; 0 the file's
     float yawDeg = 0; // --yaw and --pitch: the start view's turn, as a left drag's
     float pitchDeg = 0;
     bool fit = false;      // --fit: the picture framed tightly at its own view

@@ -10,13 +10,14 @@ namespace {
 constexpr char kGenerator[] = "Brontavel";
 
 tinygltf::Model makeDocument(const Model& model, const EmbeddedImages& images,
-                             const std::string& name, GltfForm form, Report& report) {
+                             const std::string& name, GltfForm form, float shownFrame,
+                             Report& report) {
     tinygltf::Model document;
     document.asset.version = "2.0";
     document.asset.generator = kGenerator;
     GltfMaterials materials = addMaterials(document, model, images, form == GltfForm::json);
     sayWhatGltfLeavesOut(model, report);
-    int skeletonRoot = addSkeleton(document, model, name);
+    int skeletonRoot = addSkeleton(document, model, name, shownFrame);
     tinygltf::Scene scene;
     scene.name = name;
     if (skeletonRoot >= 0) scene.nodes.push_back(skeletonRoot);
@@ -32,8 +33,9 @@ tinygltf::Model makeDocument(const Model& model, const EmbeddedImages& images,
 
 // A glTF buffer holds at least one byte.
 bool writeGltf(const Model& model, const EmbeddedImages& images, const std::string& name,
-               GltfForm form, std::vector<unsigned char>& file, Report& report) {
-    tinygltf::Model document = makeDocument(model, images, gltfName(name), form, report);
+               GltfForm form, std::vector<unsigned char>& file, Report& report, float shownFrame) {
+    tinygltf::Model document =
+        makeDocument(model, images, gltfName(name), form, shownFrame, report);
     if (!document.buffers.empty() && document.buffers[0].data.empty()) document.buffers.clear();
     std::ostringstream out;
     tinygltf::TinyGLTF writer;

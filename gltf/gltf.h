@@ -65,7 +65,9 @@ bool encodeImages(EmbeddedImages& images);
 enum class GltfForm { binary, json };
 
 // The model's file whole in memory, its images encoded: `name` names its animation and its
-// skeleton's root. What it meets (a mesh's missing material) goes into the report; false when the
-// file cannot be made.
+// skeleton's root, and the skeleton stands in the pose of `shownFrame`, where a view of the model
+// starts. What it meets (a mesh's missing material) goes into the report; false when the file
+// cannot be made.
 bool writeGltf(const Model& model, const EmbeddedImages& images, const std::string& name,
-               GltfForm form, std::vector<unsigned char>& file, Report& report);
+               GltfForm form, std::vector<unsigned char>& file, Report& report,
+               float shownFrame = 1);

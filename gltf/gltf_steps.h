@@ -4,6 +4,8 @@
 
 #include "gltf.h"
 
+#include "../animation/animation.h"
+
 #include <tiny_gltf.h>
 
 // The data of every accessor and image lies in the document's one buffer, each view starting at
@@ -30,9 +32,18 @@ void sayWhatGltfLeavesOut(const Model& model, Report& report);
 int meshMaterialIndex(tinygltf::Model& document, GltfMaterials& materials, const Model& model,
                       unsigned meshIndex, Report& report);
 
+// A joint's place and turn relative to its parent, its rest composed with a keyed move and turn;
+// and both as the viewer poses the joint at a frame.
+Vector3 jointPlace(const Joint& joint, const Vector3& keyed);
+Quaternion jointTurn(const Joint& joint, const Quaternion& keyed);
+Vector3 posedPlace(const Joint& joint, float frame);
+Quaternion posedTurn(const Joint& joint, float frame);
+
 // The skeleton: joint j is node j, its children beneath it, every root joint beneath one root
-// node (the returned node, or -1 without joints) named after the model.
-int addSkeleton(tinygltf::Model& document, const Model& model, const std::string& name);
+// node (the returned node, or -1 without joints) named after the model. The nodes stand in the
+// pose of `shownFrame`, the frame a view of the model shows first.
+int addSkeleton(tinygltf::Model& document, const Model& model, const std::string& name,
+                float shownFrame);
 // The skin of the skeleton's joints; with `withRoot` also of its root, last, which binds the
 // vertices that follow no joint.
 int addSkin(tinygltf::Model& document, const Model& model, int skeletonRoot, bool withRoot);
@@ -40,7 +51,8 @@ int addSkin(tinygltf::Model& document, const Model& model, int skeletonRoot, boo
 // the skeleton. The meshes' nodes are returned.
 std::vector<int> addMeshes(tinygltf::Model& document, const Model& model, int skeletonRoot,
                            GltfMaterials& materials, Report& report);
-// One animation named after the model with the keys of every joint that has any; none without.
+// One animation named after the model with the keys of every joint that has any; none for a model
+// of fewer than two frames or whose joints do not move.
 void addAnimation(tinygltf::Model& document, const Model& model, const std::string& name);
 
 // A PNG file's critical chunks and its transparency, in their order; false (and nothing) when

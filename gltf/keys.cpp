@@ -1,5 +1,6 @@
 // The animation: each joint's keys composed with its rest place and turn, as the viewer poses it,
-// at times in seconds, so that the pose at time t is the viewer's at frame t x rate.
+// at times in seconds as the viewer plays them: frame 1 at time 0, frame k at (k - 1) / rate, and
+// the clip ending at the model's last frame.
 #include "gltf_steps.h"
 
 #include "../animation/animation.h"
@@ -8,31 +9,45 @@
 
 namespace {
 
-// The keys a channel holds, by index; those before frame 0 are replaced by one at 0 (index -1)
-// holding the pose there, since glTF's times start at 0.
-std::vector<int> channelKeys(const JointKey* keys, unsigned count) {
-    std::vector<int> kept;
-    bool before = false;
-    for (unsigned i = 0; i < count; ++i) {
-        if (keys[i].time < 0) {
+// A key a channel holds: the record's key `key`, or, where key is -1, one made at `frame` holding
+// the pose there.
+struct ChannelKey {
+    float frame;
+    int key;
+};
+
+// The keys of a channel within the frames played, first to last: those before the first frame are
+// replaced by one there, and those after the last by one there, each holding the pose the viewer
+// shows at that frame, so that the clip starts and ends where the viewer does.
+std::vector<ChannelKey> channelKeys(const JointKey* keys, unsigned count, float first, float last) {
+    std::vector<ChannelKey> kept;
+    bool before = false, after = false;
+    for (unsigned i = 0; i < count && !after; ++i) {
+        float frame = keys[i].time;
+        if (frame < first) {
             before = true;
             continue;
         }
-        if (before && keys[i].time > 0) kept.push_back(-1);
+        if (frame > last) {
+            after = true;
+            continue;
+        }
+        if (before && frame > first) kept.push_back(ChannelKey{first, -1});
         before = false;
-        kept.push_back(int(i));
+        kept.push_back(ChannelKey{frame, int(i)});
     }
-    if (before) kept.push_back(-1);
+    if (before) kept.push_back(ChannelKey{first, -1});
+    if (after && (kept.empty() || kept.back().frame < last)) kept.push_back(ChannelKey{last, -1});
     return kept;
 }
 
 // glTF's times rise strictly. Keys at one frame, which the viewer takes as a step to the last of
-// them, come each the least step of a float before the next; at frame 0, where nothing comes
-// before, only the last is kept.
-std::vector<float> keyTimes(const JointKey* keys, std::vector<int>& kept, float rate) {
+// them, come each the least step of a float before the next; at the first frame, where nothing
+// comes before, only the last is kept.
+std::vector<float> keyTimes(std::vector<ChannelKey>& kept, float rate) {
     std::vector<float> times;
-    for (int key : kept)
-        times.push_back(key < 0 ? 0 : keys[key].time / rate);
+    for (const ChannelKey& key : kept)
+        times.push_back((key.frame - 1) / rate);
     for (size_t i = times.size(); i-- > 1;) {
         if (times[i - 1] < times[i]) continue;
         if (times[i] > 0) {
@@ -68,15 +83,20 @@ void addChannel(tinygltf::Model& document, tinygltf::Animation& animation, unsig
     animation.channels.push_back(channel);
 }
 
+// The frames the clip plays: from the first to the model's last.
+struct PlayedFrames {
+    float first, last, rate;
+};
+
 // The key's place carried by the joint's rest transform: its translation relative to the parent.
 void addTranslations(tinygltf::Model& document, tinygltf::Animation& animation, const Joint& joint,
-                     unsigned index, float rate) {
-    std::vector<int> kept = channelKeys(joint.positionKeys, joint.positionKeyCount);
-    std::vector<float> times = keyTimes(joint.positionKeys, kept, rate), values;
-    Transform rest = localTransform(joint);
-    for (int key : kept) {
-        Vector3 p =
-            transformPoint(rest, key < 0 ? keyedPosition(joint, 0) : joint.positionKeys[key].value);
+                     unsigned index, const PlayedFrames& played) {
+    std::vector<ChannelKey> kept =
+        channelKeys(joint.positionKeys, joint.positionKeyCount, played.first, played.last);
+    std::vector<float> times = keyTimes(kept, played.rate), values;
+    for (const ChannelKey& key : kept) {
+        Vector3 p = jointPlace(joint, key.key < 0 ? keyedPosition(joint, key.frame)
+                                                  : joint.positionKeys[key.key].value);
         values.insert(values.end(), {p.x, p.y, p.z});
     }
     addChannel(document, animation, index, "translation", addTimes(document, times), values,
@@ -86,15 +106,16 @@ void addTranslations(tinygltf::Model& document, tinygltf::Animation& animation, 
 // The rest turn followed by the key's, each on the side of the one before, so that glTF's
 // interpolation takes the short way round as the viewer's does.
 void addRotations(tinygltf::Model& document, tinygltf::Animation& animation, const Joint& joint,
-                  unsigned index, float rate) {
-    std::vector<int> kept = channelKeys(joint.rotationKeys, joint.rotationKeyCount);
-    std::vector<float> times = keyTimes(joint.rotationKeys, kept, rate), values;
-    Quaternion rest = quaternionOf(joint.angles), previous = identityQuaternion();
+                  unsigned index, const PlayedFrames& played) {
+    std::vector<ChannelKey> kept =
+        channelKeys(joint.rotationKeys, joint.rotationKeyCount, played.first, played.last);
+    std::vector<float> times = keyTimes(kept, played.rate), values;
+    Quaternion previous = identityQuaternion();
     for (size_t i = 0; i < kept.size(); ++i) {
-        int key = kept[i];
-        Quaternion keyed =
-            key < 0 ? keyedRotation(joint, 0) : quaternionOf(joint.rotationKeys[key].value);
-        Quaternion q = quaternionProduct(rest, keyed);
+        const ChannelKey& key = kept[i];
+        Quaternion q =
+            jointTurn(joint, key.key < 0 ? keyedRotation(joint, key.frame)
+                                         : quaternionOf(joint.rotationKeys[key.key].value));
         if (i > 0) q = onShorterArc(q, previous);
         q = normalised(q);
         values.insert(values.end(), {float(q.x), float(q.y), float(q.z), float(q.w)});
@@ -106,14 +127,16 @@ void addRotations(tinygltf::Model& document, tinygltf::Animation& animation, con
 
 } // namespace
 
+// A model that shows one pose, at every frame it has, plays nothing.
 void addAnimation(tinygltf::Model& document, const Model& model, const std::string& name) {
+    if (!playsMotion(model)) return;
     tinygltf::Animation animation;
     animation.name = name;
-    float rate = playingRate(model.framesPerSecond);
+    PlayedFrames played{1, float(model.frameCount), playingRate(model.framesPerSecond)};
     for (unsigned j = 0; j < model.jointCount; ++j) {
         const Joint& joint = model.joints[j];
-        if (joint.positionKeyCount > 0) addTranslations(document, animation, joint, j, rate);
-        if (joint.rotationKeyCount > 0) addRotations(document, animation, joint, j, rate);
+        if (joint.positionKeyCount > 0) addTranslations(document, animation, joint, j, played);
+        if (joint.rotationKeyCount > 0) addRotations(document, animation, joint, j, played);
     }
     if (!animation.channels.empty()) document.animations.push_back(animation);
 }

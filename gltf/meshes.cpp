@@ -1,7 +1,7 @@
 // The meshes as the viewer draws them: each corner's position, drawn normal and texture
-// coordinate (and the joint it follows) made one vertex, shared by the corners of its vertex
-// record that carry the same normal, with the triangles' winding kept so that the faces the viewer
-// culls are glTF's back faces.
+// coordinate (and the joints it follows, with their weights) made one vertex, shared by the corners
+// of its vertex record that carry the same normal, with the triangles' winding kept so that the
+// faces the viewer culls are glTF's back faces.
 #include "gltf_steps.h"
 
 #include "../model/normals.h"
@@ -15,7 +15,8 @@ struct GltfVertex {
     float position[3];
     float normal[3];
     float texCoord[2];
-    int joint;
+    int joints[4];
+    float weights[4];
 };
 
 // glTF's normals are unit; one the viewer draws as zero or broken (a vertex of degenerate
@@ -27,8 +28,13 @@ Vector3 unitNormal(const Vector3& n) {
     return Vector3{float(n.x / length), float(n.y / length), float(n.z / length)};
 }
 
+// A weighted vertex's heaviest joint comes first among its weights.
+int firstJoint(const Mesh& mesh, unsigned k) {
+    return mesh.vertexWeights ? mesh.vertexWeights[k].joints[0] : mesh.vertexJoints[k];
+}
+
 bool vertexFollowsJoint(const Model& model, const Mesh& mesh, unsigned k) {
-    return mesh.vertexJoints && followsJoint(mesh.vertexJoints[k], model.jointCount);
+    return mesh.vertexJoints && followsJoint(firstJoint(mesh, k), model.jointCount);
 }
 
 bool meshIsSkinned(const Model& model, const Mesh& mesh) {
@@ -48,23 +54,35 @@ struct MeshArrays {
     std::vector<unsigned> indices;
 };
 
-// A vertex that follows no joint of the file is bound to `rootJoint`, the skeleton's root.
+// A vertex that follows no joint of the file is bound to `rootJoint`, the skeleton's root; one
+// weighted over several joints keeps their weights, a place unused joint 0 of no weight.
+void setJoints(const Model& model, const Mesh& mesh, unsigned k, int rootJoint, GltfVertex& v) {
+    v.joints[0] = vertexFollowsJoint(model, mesh, k) ? firstJoint(mesh, k) : rootJoint;
+    v.weights[0] = 1;
+    if (!mesh.vertexWeights || v.joints[0] == rootJoint) return;
+    const VertexWeights& w = mesh.vertexWeights[k];
+    for (int s = 0; s < 4; ++s) {
+        bool used = w.weights[s] > 0 && followsJoint(w.joints[s], model.jointCount);
+        v.joints[s] = used ? w.joints[s] : 0;
+        v.weights[s] = used ? w.weights[s] : 0;
+    }
+}
+
 GltfVertex cornerVertex(const Model& model, const Mesh& mesh, unsigned t, int c, int rootJoint) {
     unsigned k = unsigned(mesh.triangles[t].corners[c]);
     Vector3 n = unitNormal(cornerNormal(mesh, t, c));
     const Vector3& p = mesh.vertices[k];
     const TexCoord& uv = mesh.texCoords[k];
-    int joint = rootJoint < 0                        ? -1
-                : vertexFollowsJoint(model, mesh, k) ? mesh.vertexJoints[k]
-                                                     : rootJoint;
-    return GltfVertex{{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.u, uv.v}, joint};
+    GltfVertex v{{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.u, uv.v}, {-1, 0, 0, 0}, {0, 0, 0, 0}};
+    if (rootJoint >= 0) setJoints(model, mesh, k, rootJoint, v);
+    return v;
 }
 
 bool sameNormal(const GltfVertex& a, const GltfVertex& b) {
     return memcmp(a.normal, b.normal, sizeof a.normal) == 0;
 }
 
-// Corners of one vertex record share its place, texture coordinate and joint, so a corner is a
+// Corners of one vertex record share its place, texture coordinate and joints, so a corner is a
 // vertex seen before exactly when one of its record's earlier corners has its normal; each
 // record's vertices are chained. Real chains are short (a corner of a box has three normals); a
 // damaged file whose corners all name one vertex with normals of their own would make the walk
@@ -126,11 +144,12 @@ void addAttributes(tinygltf::Model& document, const MeshArrays& arrays, bool ski
         addAccessor(document, texCoords.data(), v.size(), kFloat, TINYGLTF_TYPE_VEC2, kArray);
     if (!skinned) return;
     auto joints = column<uint16_t>(v, 4, [](const GltfVertex& x, std::vector<uint16_t>& out) {
-        out.insert(out.end(), {uint16_t(x.joint), 0, 0, 0});
+        for (int joint : x.joints)
+            out.push_back(uint16_t(joint));
     });
-    std::vector<float> weights;
-    for (size_t i = 0; i < v.size(); ++i)
-        weights.insert(weights.end(), {1, 0, 0, 0});
+    auto weights = column<float>(v, 4, [](const GltfVertex& x, std::vector<float>& out) {
+        out.insert(out.end(), x.weights, x.weights + 4);
+    });
     primitive.attributes["JOINTS_0"] =
         addAccessor(document, joints.data(), v.size(), TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT,
                     TINYGLTF_TYPE_VEC4, kArray);

@@ -1,8 +1,6 @@
-// The skeleton as a hierarchy of nodes at their rest places and turns, and the skin that binds
-// vertices to it with the inverse of each joint's rest transform, as the viewer skins them.
+// The skeleton as a hierarchy of nodes in the pose of the frame first shown, and the skin that
+// binds vertices to it with the inverse of each joint's rest transform, as the viewer skins them.
 #include "gltf_steps.h"
-
-#include "../animation/animation.h"
 
 namespace {
 
@@ -13,11 +11,12 @@ std::vector<double> gltfRotation(const Quaternion& turn) {
     return {q.x, q.y, q.z, q.w};
 }
 
-tinygltf::Node jointNode(const Joint& joint, unsigned index) {
+tinygltf::Node jointNode(const Joint& joint, unsigned index, float frame) {
     tinygltf::Node node;
     node.name = nameOf(joint.name, "joint", index);
-    node.translation = {joint.position.x, joint.position.y, joint.position.z};
-    node.rotation = gltfRotation(quaternionOf(joint.angles));
+    Vector3 place = posedPlace(joint, frame);
+    node.translation = {place.x, place.y, place.z};
+    node.rotation = gltfRotation(posedTurn(joint, frame));
     return node;
 }
 
@@ -35,10 +34,11 @@ void storeMatrix(const Transform& t, float* matrix) {
 } // namespace
 
 // Parents come before their children in the records, so each joint's parent node already exists.
-int addSkeleton(tinygltf::Model& document, const Model& model, const std::string& name) {
+int addSkeleton(tinygltf::Model& document, const Model& model, const std::string& name,
+                float shownFrame) {
     if (model.jointCount == 0) return -1;
     for (unsigned j = 0; j < model.jointCount; ++j)
-        document.nodes.push_back(jointNode(model.joints[j], j));
+        document.nodes.push_back(jointNode(model.joints[j], j, shownFrame));
     tinygltf::Node root;
     root.name = name;
     int rootIndex = int(document.nodes.size());

@@ -31,11 +31,11 @@ struct VertexWeights {
 };
 
 // vertexWeights, read with the joints where the file gives more than one joint a vertex, keeps
-// them all (null otherwise); the drawing follows vertexJoints alone.
-// vertexJoints, read only when joints are, holds the joint each vertex follows (-1 for none); a
-// mesh that `moves` with them is drawn afresh each frame rather than from the display list. The
-// file's own normals and the normal each corner names (`cornerNormals`, parallel to `triangles`)
-// are read only when the read options ask for them.
+// them all (null otherwise); a vertex of such a mesh moves by the weighted sum of its joints'
+// moves. vertexJoints, read only when joints are, holds the joint each vertex follows (-1 for
+// none); a mesh that `moves` with them is drawn afresh each frame rather than from the display
+// list. The file's own normals and the normal each corner names (`cornerNormals`, parallel to
+// `triangles`) are read only when the read options ask for them.
 struct Mesh {
     unsigned vertexCount;
     Vector3* vertices;
@@ -129,6 +129,12 @@ constexpr float kTextFramesPerSecond = 24;
 inline float playingRate(float framesPerSecond) {
     return framesPerSecond > 0 ? framesPerSecond : kTextFramesPerSecond;
 }
+
+// Whether some frame poses the joints differently from another: a key of a joint's that holds
+// another value than its first. A model plays its motion when they do and it has two frames or
+// more; any other is still, one pose at every frame.
+bool jointsMove(const Model& model);
+bool playsMotion(const Model& model);
 
 // A vertex follows one of the model's joints only when it names one the file has: -1 is none, and
 // a vertex naming any other stays where the file puts it.

@@ -49,6 +49,8 @@ using ColourMapLoader = std::function<ColourMap(const ColourMapSource& source, R
 // A text file's vertex, normal and triangle blocks of at least `parallelLines` lines are read on
 // several threads when the machine has more than one core (0: every block on one); the records
 // and the console are the same either way.
+// A rate given plays the animation at that many frames a second in place of the file's own (0
+// keeps the file's); its keys stay at their frames.
 struct ReadOptions {
     bool modelFilesOnly = false;
     bool joints = false;
@@ -59,6 +61,7 @@ struct ReadOptions {
     bool plainMapLines = false;
     bool fastScan = true;
     unsigned parallelLines = 100000;
+    float framesPerSecond = 0;
 };
 
 // The loader that a read with `plainMapLines` hands its maps to, around the one asked for: each

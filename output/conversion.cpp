@@ -10,6 +10,7 @@ namespace {
 // The built-in model as the window shows it; a named one whole, as its picture draws it.
 ReadOptions conversionRead(const Options& options, const char* model, EmbeddedImages& images) {
     ReadOptions read = model ? wholeRead() : builtInRead();
+    read.framesPerSecond = options.framesPerSecond;
     if (!options.noMaps) {
         read.loadColourMap = [&images](const ColourMapSource& source, Report& report) {
             return embedColourMap(source, images, report);
@@ -18,12 +19,14 @@ ReadOptions conversionRead(const Options& options, const char* model, EmbeddedIm
     return read;
 }
 
-// The maps' PNGs are made only now, all at once, when the read has decoded every one.
+// The maps' PNGs are made only now, all at once, when the read has decoded every one. The
+// skeleton stands as the view's frame shows it: --frame's, or frame 1.
 bool writeFile(WholeFile& file, GltfForm form, const Model& model, EmbeddedImages& images,
-               const char* source, Report& report) {
+               const Options& options, const char* source, Report& report) {
     std::vector<unsigned char> bytes;
-    bool made =
-        encodeImages(images) && writeGltf(model, images, modelName(source), form, bytes, report);
+    float shown = options.frame > 0 ? options.frame : 1;
+    bool made = encodeImages(images) &&
+                writeGltf(model, images, modelName(source), form, bytes, report, shown);
     return finishWholeFile(file,
                            made && fwrite(bytes.data(), 1, bytes.size(), file.out) == bytes.size());
 }
@@ -43,7 +46,7 @@ bool convertModel(const Options& options, const RunPlan& plan, const char* model
     bool written = false;
     if (status != LoadStatus::loaded)
         finishWholeFile(file, false);
-    else if (!(written = writeFile(file, form, records, images, model, report)))
+    else if (!(written = writeFile(file, form, records, images, options, model, report)))
         addCannotWrite(report, "glTF file", path, file.error);
     freeModelData(records, report);
     return written;

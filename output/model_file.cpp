@@ -59,7 +59,8 @@ bool modelBytes(const Model& records, RunKind kind, const WriteOptions& paths, s
 // The file is made before the model is read, so an unwritable path costs no reading; a model the
 // writer refuses takes its file away with it. What the read met is said before what the writing
 // met, as a picture's lines are said.
-bool writeModelFile(const RunPlan& plan, const char* model, const char* path, Report& report) {
+bool writeModelFile(const Options& options, const RunPlan& plan, const char* model,
+                    const char* path, Report& report) {
     const char* source = model ? model : kBuiltInModel;
     if (writesOverModel(source, path)) {
         addProblem(report, kCannotWrite, path, kOverModel);
@@ -68,7 +69,9 @@ bool writeModelFile(const RunPlan& plan, const char* model, const char* path, Re
     WholeFile file;
     if (!openOutputFile(plan, path, "model file", file, report)) return false;
     Model records{};
-    LoadStatus status = loadModelFile(source, model ? wholeRead() : builtInRead(), records, report);
+    ReadOptions read = model ? wholeRead() : builtInRead();
+    read.framesPerSecond = options.framesPerSecond;
+    LoadStatus status = loadModelFile(source, read, records, report);
     std::string bytes;
     if (status == LoadStatus::loaded) checkMeshMaterials(records, report);
     std::vector<HeldMap> held;

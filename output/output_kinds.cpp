@@ -56,7 +56,7 @@ bool makeModelOutput(Scene& scene, const Options& options, const RunPlan& plan, 
         return convertModel(options, plan, model, path, GltfForm::json, report);
     case RunKind::textModel:
     case RunKind::binaryModel:
-        return writeModelFile(plan, model, path, report);
+        return writeModelFile(options, plan, model, path, report);
     case RunKind::window:
     case RunKind::info:
         break;

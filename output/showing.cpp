@@ -23,7 +23,8 @@ bool showForOutput(Scene& scene, const Options& options, const char* model, Repo
                         .colourMaps = !options.noMaps,
                         .fit = options.fit,
                         .view = askedView(options),
-                        .fitSpan = fitSpan};
+                        .fitSpan = fitSpan,
+                        .framesPerSecond = options.framesPerSecond};
     if (showModel(scene, request, report) != LoadStatus::loaded) return false;
     return holdsStartFrame(options, path, scene.model.frameCount, report, usage);
 }

@@ -41,8 +41,9 @@ bool convertModel(const Options& options, const RunPlan& plan, const char* model
                   GltfForm form, Report& report);
 // The model (null for the built-in one) as the modeller's text or binary file, as the plan's kind
 // says, at path; false when it cannot be read, held by the format, or written, and when path is
-// the model itself.
-bool writeModelFile(const RunPlan& plan, const char* model, const char* path, Report& report);
+// the model itself. A binary file stores --fps's rate, when given, as its own.
+bool writeModelFile(const Options& options, const RunPlan& plan, const char* model,
+                    const char* path, Report& report);
 // A colour map the model file held inside itself (a glTF file's image), to be written beside the
 // output as the file `name`, its bytes as they stand.
 struct HeldMap {

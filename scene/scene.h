@@ -74,6 +74,7 @@ struct ShowRequest {
     bool fit = false;
     StartView view{};
     FitSpan fitSpan{};
+    float framesPerSecond = 0; // the animation's rate in place of the file's; 0 keeps the file's
 };
 
 // The GL state every frame is drawn in, as at start-up, whatever was drawn before.

@@ -11,6 +11,7 @@ constexpr double kFittedFill = 1 - 2 * 0.03;
 ModelLoad loadFor(const ShowRequest& request) {
     ModelLoad load = request.builtIn ? builtInLoad() : wholeLoad();
     load.colourMaps = request.colourMaps;
+    load.read.framesPerSecond = request.framesPerSecond;
     load.fit = request.fit;
     const StartView& view = request.view;
     float frame = view.frame > 0 ? view.frame : Playback{}.frame;

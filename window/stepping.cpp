@@ -13,7 +13,8 @@ Walk showListed(Window& window, size_t index, std::string& usage) {
     bool quiet = quietConsole(options);
     std::string owner = lineOwner(options, index);
     Report report;
-    if (showModel(window.scene, ShowRequest{.path = model}, report) != LoadStatus::loaded) {
+    ShowRequest request{.path = model, .framesPerSecond = options.framesPerSecond};
+    if (showModel(window.scene, request, report) != LoadStatus::loaded) {
         printReport(report, quiet, owner);
         return Walk::none;
     }

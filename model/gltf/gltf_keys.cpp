@@ -1,7 +1,7 @@
 // The first animation's moves and turns of the joints as the records' keys: at frames of the
-// model's rate, and relative to each joint's rest, as the viewer composes them (rest, then the
-// key's move, then its turn). A step sampler's keys hold until the next; of a cubic spline's the
-// values are kept and the tangents not.
+// model's rate, time 0 frame 1 as the viewer plays a glTF file it writes, and relative to each
+// joint's rest, as the viewer composes them (rest, then the key's move, then its turn). A step
+// sampler's keys hold until the next; of a cubic spline's the values are kept and the tangents not.
 #include "gltf_reading.h"
 
 #include <algorithm>
@@ -11,8 +11,13 @@
 
 namespace {
 
-// glTF's times are seconds; the records count frames, here 24 a second as text files play.
+// glTF's times are seconds; the records count frames, here 24 a second as text files play, from
+// frame 1 at time 0.
 constexpr float kFramesPerSecond = 24;
+
+float frameAt(float seconds) {
+    return seconds * kFramesPerSecond + 1;
+}
 
 constexpr char kScaleKeys[] = "glTF scale keys left out (%u channels): %s\n";
 constexpr char kOtherKeys[] = "glTF keys of nodes that are not joints left out (%u channels): %s\n";
@@ -69,7 +74,7 @@ std::vector<JointKey> jointKeys(const Sampled& sampled, bool step, const Matrix4
     std::vector<JointKey> keys;
     size_t each = size_t(sampled.components);
     for (size_t k = 0; k < sampled.times.size(); ++k) {
-        float time = sampled.times[k] * kFramesPerSecond;
+        float time = frameAt(sampled.times[k]);
         if (!std::isfinite(time)) continue;
         const float* value = &sampled.values[k * each];
         JointKey key{time, rotation ? rotationKey(rest, value) : positionKey(rest, value)};
@@ -97,7 +102,7 @@ void readKeys(GltfFile& file, const GltfSkeleton& skeleton, Model& model) {
     if (model.jointCount == 0 || document.animations.empty()) return;
     const tinygltf::Animation& animation = document.animations[0];
     unsigned scales = 0, others = 0;
-    float last = 0;
+    float last = 1;
     for (const tinygltf::AnimationChannel& channel : animation.channels) {
         const std::string& path = channel.target_path;
         if (path == "weights") continue;

@@ -189,7 +189,40 @@ void copyVertices(const Attributes& a, Mesh& mesh) {
         mesh.vertexJoints[k] = -1;
 }
 
-// The place of vertex k: carried by its node, or, skinned, by its heaviest joint's bind.
+// The binds of a skin's joints and their inverses, for the normals.
+struct Binds {
+    const std::vector<Matrix4>& bind;
+    std::vector<Matrix4> inverse;
+    std::vector<bool> invertible;
+};
+
+// A vertex weighted over several joints lies where its joints' binds carry it, blended by its
+// weights, as a viewer shows the file posed as its nodes stand; its normal is the blend of theirs.
+void placeWeighted(const VertexWeights& w, const Binds& binds, const Vector3& p, const Vector3& n,
+                   Vector3& place, Vector3* normal) {
+    double sum[3] = {0, 0, 0}, turned[3] = {0, 0, 0};
+    for (int s = 0; s < 4 && w.joints[s] >= 0; ++s) {
+        size_t joint = size_t(w.joints[s]);
+        Vector3 q = transformPoint(binds.bind[joint], p);
+        Vector3 m = binds.invertible[joint] ? transformNormal(binds.inverse[joint], n) : n;
+        sum[0] += w.weights[s] * double(q.x);
+        sum[1] += w.weights[s] * double(q.y);
+        sum[2] += w.weights[s] * double(q.z);
+        turned[0] += w.weights[s] * double(m.x);
+        turned[1] += w.weights[s] * double(m.y);
+        turned[2] += w.weights[s] * double(m.z);
+    }
+    place = Vector3{float(sum[0]), float(sum[1]), float(sum[2])};
+    if (!normal) return;
+    double length =
+        std::sqrt(turned[0] * turned[0] + turned[1] * turned[1] + turned[2] * turned[2]);
+    *normal = length > 0 && std::isfinite(length)
+                  ? Vector3{float(turned[0] / length), float(turned[1] / length),
+                            float(turned[2] / length)}
+                  : n;
+}
+
+// The place of vertex k: carried by its node, or, skinned, by its joints' binds.
 void placeVertices(const Attributes& a, const Matrix4& world, const GltfSkeleton& skeleton,
                    bool skinned, Mesh& mesh) {
     // Most files place their meshes where they are: nothing to carry them by.
@@ -199,35 +232,41 @@ void placeVertices(const Attributes& a, const Matrix4& world, const GltfSkeleton
     }
     Matrix4 worldInverse;
     bool invertible = invert(world, worldInverse);
-    std::vector<Matrix4> bindInverse(skeleton.bind.size());
-    std::vector<bool> bindInvertible(skeleton.bind.size());
+    Binds binds{skeleton.bind, std::vector<Matrix4>(skeleton.bind.size()),
+                std::vector<bool>(skeleton.bind.size())};
     for (size_t r = 0; skinned && r < skeleton.bind.size(); ++r)
-        bindInvertible[r] = invert(skeleton.bind[r], bindInverse[r]);
+        binds.invertible[r] = invert(skeleton.bind[r], binds.inverse[r]);
     for (unsigned k = 0; k < mesh.vertexCount; ++k) {
         Vector3 p{a.positions[k * 3], a.positions[k * 3 + 1], a.positions[k * 3 + 2]};
         const Matrix4* carry = &world;
         const Matrix4* inverse = &worldInverse;
-        bool hasInverse = invertible;
+        bool hasInverse = invertible, several = false;
+        VertexWeights w{};
         if (skinned) {
-            VertexWeights w = vertexWeights(a, k, skeleton);
+            w = vertexWeights(a, k, skeleton);
             mesh.vertexWeights[k] = w;
             int heaviest = w.joints[0];
             mesh.vertexJoints[k] = heaviest;
+            several = w.joints[1] >= 0;
             if (heaviest >= 0) {
                 carry = &skeleton.bind[size_t(heaviest)];
-                inverse = &bindInverse[size_t(heaviest)];
-                hasInverse = bindInvertible[size_t(heaviest)];
+                inverse = &binds.inverse[size_t(heaviest)];
+                hasInverse = binds.invertible[size_t(heaviest)];
             }
         } else if (mesh.vertexJoints) {
             mesh.vertexJoints[k] = -1;
         }
-        mesh.vertices[k] = transformPoint(*carry, p);
+        Vector3 n{0, 0, 1};
+        if (mesh.normals) n = Vector3{a.normals[k * 3], a.normals[k * 3 + 1], a.normals[k * 3 + 2]};
+        if (several) {
+            placeWeighted(w, binds, p, n, mesh.vertices[k],
+                          mesh.normals ? &mesh.normals[k] : nullptr);
+        } else {
+            mesh.vertices[k] = transformPoint(*carry, p);
+            if (mesh.normals) mesh.normals[k] = hasInverse ? transformNormal(*inverse, n) : n;
+        }
         if (!a.texCoords.empty())
             mesh.texCoords[k] = TexCoord{a.texCoords[k * 2], a.texCoords[k * 2 + 1]};
-        if (mesh.normals) {
-            Vector3 n{a.normals[k * 3], a.normals[k * 3 + 1], a.normals[k * 3 + 2]};
-            mesh.normals[k] = hasInverse ? transformNormal(*inverse, n) : n;
-        }
     }
 }
 

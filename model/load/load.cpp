@@ -122,4 +122,5 @@ void readModelStream(FILE* stream, const char* path, const ReadOptions& asked, M
         readTextModel(stream, path, options, model, report);
     if (options.transparency) treatUnsetTransparency(model);
     model.materialLook = options.materialLook;
+    if (options.framesPerSecond > 0) model.framesPerSecond = options.framesPerSecond;
 }

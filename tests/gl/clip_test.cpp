@@ -255,6 +255,33 @@ TEST(Clip, PlaysABinaryModelAtItsOwnRate) {
     EXPECT_FALSE(std::ifstream(dir.file("part-13.png")).good());
 }
 
+// --fps plays the frames at its rate in place of the file's own: as many pictures, each lasting
+// 1/rate s.
+TEST(Clip, PlaysAtTheRateFpsGives) {
+    TempDir dir;
+    makeModel(dir, "bar");
+    FixtureMesh square = squareMesh(0, 0, 0, 8, 0);
+    square.joints = {-1, 0, 0, -1};
+    FixtureJoint tip{"tip", "", {1, 0, 0}, {0, 0, 0}, {}, {{1, 0, 0, 0}, {30, 0, 0, 3.1415927f}}};
+    dir.write("model.ms3d", binaryFile(binaryOf({square}, {FixtureMaterial{}}, {tip}, 1)));
+    const struct {
+        const char* arguments;
+        unsigned pictures;
+        double rate;
+    } cases[] = {
+        {"--fps 12 bar.txt", 21, 12},
+        {"--fps 60 bar.txt", 21, 60},
+        {"--fps 1000 bar.txt", 21, 1000},
+        {"--fps 2.5 --frames 3:6 bar.txt", 4, 2.5},
+        {"model.ms3d", 30, 1},
+        {"--fps=24 model.ms3d", 30, 24},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        expectTimes(clipOf(dir, c.arguments), c.pictures, c.rate);
+    }
+}
+
 // A model that travels far as it plays is framed over its whole animation: no frame draws on the
 // picture's border, and it is not drawn tiny either.
 TEST(Clip, KeepsAModelThatTravelsInsideThePictureInEveryFrame) {

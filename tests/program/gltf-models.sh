@@ -19,7 +19,7 @@ for file in p.glb p.gltf; do
     differing=$("$compare" -metric AE -fuzz 5% "$work/source.png" "$work/$file.png" null: 2>&1 || true)
     [ "$differing" = 0 ] || fail "$file: $differing pixels differ from the source's picture"
     [ "$(run_in "$work/folder" --info "$file")" = 0 ] || fail "$file: --info status"
-    diff <(echo "$file: glTF, 1 mesh, 256 triangles, 1 material, 0 joints, 1 frame at 24 fps") \
+    diff <(echo "$file: glTF, 1 mesh, 256 triangles, 1 material, 0 joints, still") \
         "$work/out" || fail "$file: --info line"
 done
 # In a folder, beside what is no model: JSON not named .gltf, a note, a cut file.

@@ -8,7 +8,7 @@ source "$(dirname "$0")/helpers.sh"
 folder="$work/notes"
 mkdir -p "$folder" && "$make_model" notes "$folder"
 rm "$folder/tex/b.tga"
-head='text, 1 mesh, 2 triangles, 1 material, 0 joints, 30 frames at 24 fps'
+head='text, 1 mesh, 2 triangles, 1 material, 0 joints, still'
 while IFS='|' read -r model missing err; do
     [ "$(run_in "$folder" --info "$model")" = 0 ] || fail "$model: status"
     [ "$(cat "$work/out")" = "$model: $head$missing" ] || fail "$model: $(cat "$work/out")"

@@ -15,14 +15,14 @@ mkdir -p "$models"
 rm "$models/pillar.tga" "$models/bar-twin.txt"
 [ "$(run_in "$models" --info enterprise.txt floor.txt bar.ms3d . missing.txt)" = 1 ] || fail "status"
 diff - "$work/out" <<'LINES' || fail "the lines"
-enterprise.txt: text, 1 mesh, 256 triangles, 1 material, 0 joints, 30 frames at 24 fps; 1 colour map missing
-floor.txt: text, 1 mesh, 2 triangles, 1 material, 0 joints, 0 frames at 24 fps; 1 colour map missing
+enterprise.txt: text, 1 mesh, 256 triangles, 1 material, 0 joints, still; 1 colour map missing
+floor.txt: text, 1 mesh, 2 triangles, 1 material, 0 joints, still; 1 colour map missing
 bar.ms3d: binary 4, 1 mesh, 256 triangles, 1 material, 1 joint, 21 frames at 24 fps; 1 colour map missing
 ./bar.ms3d: binary 4, 1 mesh, 256 triangles, 1 material, 1 joint, 21 frames at 24 fps; 1 colour map missing
 ./bar.txt: text, 1 mesh, 256 triangles, 1 material, 1 joint, 21 frames at 24 fps; 1 colour map missing
-./enterprise.txt: text, 1 mesh, 256 triangles, 1 material, 0 joints, 30 frames at 24 fps; 1 colour map missing
-./floor.txt: text, 1 mesh, 2 triangles, 1 material, 0 joints, 0 frames at 24 fps; 1 colour map missing
-./posed.txt: text, 1 mesh, 256 triangles, 1 material, 1 joint, 0 frames at 24 fps; 1 colour map missing
+./enterprise.txt: text, 1 mesh, 256 triangles, 1 material, 0 joints, still; 1 colour map missing
+./floor.txt: text, 1 mesh, 2 triangles, 1 material, 0 joints, still; 1 colour map missing
+./posed.txt: text, 1 mesh, 256 triangles, 1 material, 1 joint, still; 1 colour map missing
 LINES
 grep -qx 'missing.txt: File Not Found : missing.txt' "$work/err" || fail "the missing model: $(cat "$work/err")"
 grep -qx './bar.ms3d: File not found - ./pillar.tga' "$work/err" || fail "the missing map: $(cat "$work/err")"

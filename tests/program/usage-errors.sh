@@ -32,6 +32,16 @@ done <<'TABLE'
 -o p.png --output q.png|--output given twice
 -o p.png bar.txt enterprise.txt|several models need a folder for --output (DIR/), not 'p.png'
 --info -o p.png bar.txt|--info makes no picture, so it takes no --output
+--fps 0 bar.txt|--fps takes a decimal number of frames a second, more than 0 and up to 1000, not '0'
+--fps=-24 bar.txt|--fps takes a decimal number of frames a second, more than 0 and up to 1000, not '-24'
+--fps -3 bar.txt|--fps takes a decimal number of frames a second, more than 0 and up to 1000, not '-3'
+--fps 0.0 bar.txt|--fps takes a decimal number of frames a second, more than 0 and up to 1000, not '0.0'
+--fps 1000.5 bar.txt|--fps takes a decimal number of frames a second, more than 0 and up to 1000, not '1000.5'
+--fps fast bar.txt|--fps takes a decimal number of frames a second, more than 0 and up to 1000, not 'fast'
+--fps 2e1 bar.txt|--fps takes a decimal number of frames a second, more than 0 and up to 1000, not '2e1'
+-o c.webp --fps nan bar.txt|--fps takes a decimal number of frames a second, more than 0 and up to 1000, not 'nan'
+--fps|--fps needs a value
+--fps 24 --fps 12 bar.txt|--fps given twice
 TABLE
 [ -e "$folder/p.png" ] && fail "a usage error wrote a picture"
 # After "--" every argument is a model, whatever it begins with.

@@ -20,7 +20,8 @@ inline bool keepImageBytes(tinygltf::Image* image, const int, std::string*, std:
     return true;
 }
 
-// The model at `path` read whole (its colour maps embedded), written in `form`, and read back.
+// The model at `path` read whole (its colour maps embedded), written in `form` with its skeleton
+// in the pose of `shownFrame`, and read back.
 struct GltfOf {
     std::vector<unsigned char> file;
     tinygltf::Model document;
@@ -28,7 +29,7 @@ struct GltfOf {
     std::string notices; // said to standard error, apart from the console
     bool read = false;
     GltfOf(const std::string& path, GltfForm form = GltfForm::binary,
-           ReadOptions options = wholeRead()) {
+           ReadOptions options = wholeRead(), float shownFrame = 1) {
         EmbeddedImages images;
         options.loadColourMap = [&images](const ColourMapSource& source, Report& report) {
             return embedColourMap(source, images, report);
@@ -36,8 +37,8 @@ struct GltfOf {
         Model model{};
         Report report;
         bool loaded = loadModelFile(path.c_str(), options, model, report) == LoadStatus::loaded;
-        bool written =
-            loaded && encodeImages(images) && writeGltf(model, images, "model", form, file, report);
+        bool written = loaded && encodeImages(images) &&
+                       writeGltf(model, images, "model", form, file, report, shownFrame);
         freeModelData(model, report);
         console = reportText(report);
         for (const ReportLine& line : report.lines)

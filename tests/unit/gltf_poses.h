@@ -1,6 +1,6 @@
-// A glTF document played as glTF plays it (keys interpolated, nodes composed, vertices skinned to
-// their first joint), to hold the viewer's poses against: the writer's files read back, and the
-// files the reader's tests make.
+// A glTF document played as glTF plays it (keys interpolated, nodes composed, vertices skinned by
+// the weighted sum of their joints' transforms), to hold the viewer's poses against: the writer's
+// files read back, and the files the reader's tests make.
 #pragma once
 
 #include "gltf_files.h"
@@ -124,6 +124,7 @@ inline std::vector<Vector3> gltfCorners(const tinygltf::Model& document, size_t 
     const tinygltf::Primitive& p = document.meshes.at(mesh).primitives.at(0);
     std::vector<double> positions = attribute(document, p, "POSITION");
     std::vector<double> joints = attribute(document, p, "JOINTS_0");
+    std::vector<double> weights = attribute(document, p, "WEIGHTS_0");
     std::vector<Matrix> global = globalMatrices(document, t);
     std::vector<double> inverseBind;
     if (node->skin >= 0)
@@ -134,12 +135,17 @@ inline std::vector<Vector3> gltfCorners(const tinygltf::Model& document, size_t 
         size_t v = size_t(index);
         Matrix skinning{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
         if (node->skin >= 0) {
-            size_t j = size_t(joints[v * 4]);
-            Matrix bind;
-            std::copy(inverseBind.begin() + long(j * 16), inverseBind.begin() + long(j * 16 + 16),
-                      bind.begin());
-            int jointNode = document.skins[size_t(node->skin)].joints[j];
-            skinning = multiply(global[size_t(jointNode)], bind);
+            skinning = Matrix{};
+            for (size_t s = 0; s < 4; ++s) {
+                size_t j = size_t(joints[v * 4 + s]);
+                Matrix bind;
+                std::copy(inverseBind.begin() + long(j * 16),
+                          inverseBind.begin() + long(j * 16 + 16), bind.begin());
+                int jointNode = document.skins[size_t(node->skin)].joints[j];
+                Matrix joint = multiply(global[size_t(jointNode)], bind);
+                for (size_t e = 0; e < 16; ++e)
+                    skinning[e] += weights[v * 4 + s] * joint[e];
+            }
         }
         const double* x = &positions[v * 3];
         corners.push_back(Vector3{

@@ -8,6 +8,7 @@
 #include "read_gltf.h"
 #include "read_text.h"
 #include "viewer_poses.h"
+#include "weighted_model.h"
 
 namespace {
 
@@ -44,8 +45,9 @@ void expectReadBack(const TempDir& dir, const ReadBackCase& c, const std::string
         SCOPED_TRACE(frame);
         std::vector<std::vector<Vector3>> want =
             viewerCorners(source.model, sourceAnimation, frame);
+        float seconds = (frame - 1) / c.rate;
         std::vector<std::vector<Vector3>> got =
-            viewerCorners(back.model, backAnimation, frame / c.rate * back.model.framesPerSecond);
+            viewerCorners(back.model, backAnimation, seconds * back.model.framesPerSecond + 1);
         std::vector<std::vector<Vector3>> drawnWant;
         for (const std::vector<Vector3>& mesh : want)
             if (!mesh.empty()) drawnWant.push_back(mesh);
@@ -72,6 +74,7 @@ TEST(GltfReadBack, OurOwnFilesReadBackWithTheSameTrianglesAndPoses) {
     const ReadBackCase cases[] = {
         {"text", modelText(poseMeshes(), {FixtureMaterial{}}, layout, poseJoints()), 24},
         {"binary", binaryFile(binaryOf(poseMeshes(), {FixtureMaterial{}}, poseJoints(), 10)), 10},
+        {"weighted", binaryFile(weighted::model(12)), 12},
     };
     for (const ReadBackCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -79,6 +82,69 @@ TEST(GltfReadBack, OurOwnFilesReadBackWithTheSameTrianglesAndPoses) {
         std::string path = dir.write(std::string("m.") + (c.rate == 24 ? "txt" : "ms3d"), c.bytes);
         expectReadBack(dir, c, path);
     }
+}
+
+// A weighted model's glTF file reads back with each vertex's joints and weights.
+TEST(GltfReadBack, WeightedVerticesReadBackWithTheirWeights) {
+    TempDir dir;
+    GltfOf gltf(dir.write("weighted.ms3d", binaryFile(weighted::model())));
+    ASSERT_TRUE(gltf.read);
+    ReadGltf back(dir.write("back.glb", std::string(gltf.file.begin(), gltf.file.end())));
+    ASSERT_FALSE(back.damaged) << back.console;
+    ASSERT_EQ(back.model.meshCount, 1u);
+    const Mesh& mesh = back.model.meshes[0];
+    ASSERT_TRUE(mesh.vertexWeights);
+    std::vector<weighted::Vertex> table = weighted::vertices();
+    unsigned matched = 0;
+    for (unsigned k = 0; k < mesh.vertexCount; ++k) {
+        const Vector3& p = mesh.vertices[k];
+        for (const weighted::Vertex& v : table) {
+            if (std::fabs(p.x - v.place.x) + std::fabs(p.y - v.place.y) +
+                    std::fabs(p.z - v.place.z) >
+                1e-5)
+                continue;
+            SCOPED_TRACE(v.name);
+            ++matched;
+            const VertexWeights& w = mesh.vertexWeights[k];
+            for (size_t s = 0; s < 4; ++s) {
+                if (s >= v.posedBy.size()) {
+                    EXPECT_EQ(w.joints[s], -1);
+                    continue;
+                }
+                EXPECT_EQ(w.joints[s], v.posedBy[s].first) << "place " << s;
+                EXPECT_NEAR(w.weights[s], v.posedBy[s].second, 1e-6) << "place " << s;
+            }
+        }
+    }
+    EXPECT_EQ(matched, mesh.vertexCount);
+}
+
+// Read back, weighted vertices lie as the file's nodes pose them, each blended by its weights:
+// the viewer's pose of the read model at the frame the nodes stand in is the source's there.
+TEST(GltfReadBack, WeightedVerticesLieAsTheNodesPoseThem) {
+    TempDir dir;
+    std::string bytes = binaryFile(weighted::model());
+    std::string path = dir.write("weighted.ms3d", bytes);
+    constexpr float kShown = 5.5f;
+    GltfOf gltf(path, GltfForm::binary, wholeRead(), kShown);
+    ASSERT_TRUE(gltf.read);
+    ReadGltf back(dir.write("back.glb", std::string(gltf.file.begin(), gltf.file.end())));
+    ASSERT_FALSE(back.damaged) << back.console;
+    ReadText source(bytes, true, path.c_str());
+    Animation sourceAnimation{}, backAnimation{};
+    Report report;
+    takeAnimation(source.model, sourceAnimation, report);
+    takeAnimation(back.model, backAnimation, report);
+    std::vector<Vector3> want = viewerCorners(source.model, sourceAnimation, kShown)[0];
+    std::vector<Vector3> got = viewerCorners(back.model, backAnimation, kShown)[0];
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t k = 0; k < got.size(); ++k) {
+        EXPECT_NEAR(got[k].x, want[k].x, 1e-4) << "corner " << k;
+        EXPECT_NEAR(got[k].y, want[k].y, 1e-4) << "corner " << k;
+        EXPECT_NEAR(got[k].z, want[k].z, 1e-4) << "corner " << k;
+    }
+    releaseAnimation(sourceAnimation);
+    releaseAnimation(backAnimation);
 }
 
 // Each joint's inverse bind matrix inverts its world rest transform, as glTF files hold them.
@@ -162,7 +228,7 @@ TEST(GltfReadBack, ASkeletonBeneathATurnedNodePosesAsGltfPlaysIt) {
         SCOPED_TRACE(t);
         std::vector<Vector3> want = gltfCorners(made.document, 0, t);
         std::vector<Vector3> got =
-            viewerCorners(read.model, animation, float(t) * read.model.framesPerSecond)[0];
+            viewerCorners(read.model, animation, float(t) * read.model.framesPerSecond + 1)[0];
         ASSERT_EQ(got.size(), want.size());
         for (size_t k = 0; k < got.size(); ++k) {
             EXPECT_NEAR(got[k].x, want[k].x, 1e-4) << "corner " << k;

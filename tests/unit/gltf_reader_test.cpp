@@ -361,13 +361,13 @@ TEST(GltfReader, TheFirstAnimationsKeysAreFramesRelativeToTheRest) {
     ReadGltf read(dir.write("arm.glb", made.bytes()));
     ASSERT_FALSE(read.damaged) << read.console;
     EXPECT_FLOAT_EQ(read.model.framesPerSecond, 24);
-    EXPECT_EQ(read.model.frameCount, 24u);
+    EXPECT_EQ(read.model.frameCount, 25u);
     const Joint& shoulder = read.model.joints[0];
     const Joint& elbow = read.model.joints[1];
     // The first animation turns the elbow alone; the shoulder only moves.
     EXPECT_EQ(shoulder.rotationKeyCount, 0u);
     ASSERT_EQ(elbow.rotationKeyCount, 3u);
-    EXPECT_FLOAT_EQ(elbow.rotationKeys[1].time, 12);
+    EXPECT_FLOAT_EQ(elbow.rotationKeys[1].time, 13);
     expectNear(elbow.rotationKeys[0].value, 0, 0, 0);
     expectNear(elbow.rotationKeys[2].value, 0, 0, 1);
     ASSERT_EQ(shoulder.positionKeyCount, 3u);

@@ -8,6 +8,8 @@
 #include "../../tools/writers/model_text.h"
 #include "../../tools/writers/tga_writer.h"
 #include "gltf_files.h"
+#include "viewer_poses.h"
+#include "weighted_model.h"
 
 #include <cstdio>
 #include <sys/stat.h>
@@ -107,8 +109,12 @@ TEST(GltfValidator, PassesTheSampleAndTheModelsTheWritersMake) {
     layout.header = textHeader(20);
     FixtureJoint bank{"bank", "", {}, {}, {{0, 0, 0, 0}, {10, 1, 0, 0}}, {{0, 0, 0, 0}}};
     std::string bankModel = dir.write("bank.txt", modelText({empty}, {}, layout, {bank}));
+    // Weighted vertices, and keys before frame 1 and past the last frame, which are cut.
+    std::string weightedModel = dir.write("weighted.ms3d", binaryFile(weighted::model()));
+    std::string cutModel =
+        dir.write("cut.txt", modelText(poseMeshes(), {FixtureMaterial{}}, layout, poseJoints()));
     expectValid(writeBothForms(dir, {std::string(BRONTAVEL_SOURCE) + "/assets/enterprise.txt",
-                                     madeModel(dir), bankModel}));
+                                     madeModel(dir), bankModel, weightedModel, cutModel}));
 }
 
 TEST(GltfValidator, PassesTheRealModels) {

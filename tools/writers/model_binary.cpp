@@ -256,6 +256,23 @@ std::string binaryExtras(const BinaryFixture& model, int vertexSubVersion) {
     return w.bytes;
 }
 
+std::string weightExtras(const std::vector<BinaryFixtureWeights>& vertices, int subVersion) {
+    ByteWriter w;
+    w.i32(1);
+    for (int list = 0; list < 4; ++list)
+        w.i32(0);
+    w.i32(subVersion);
+    for (const BinaryFixtureWeights& v : vertices) {
+        for (int joint : v.joints)
+            w.u8(joint);
+        for (int weight : v.weights)
+            w.u8(weight);
+        for (int word = 1; word < subVersion; ++word)
+            w.i32(0);
+    }
+    return w.bytes;
+}
+
 std::string textTwin(const BinaryFixture& model) {
     std::string text =
         textHeader(model.frames) + "Meshes: " + std::to_string(model.groups.size()) + "\n";

@@ -103,6 +103,17 @@ std::string binaryFile(const BinaryFixture& model);
 // model's), the vertex extras at `vertexSubVersion`, the joints' colours and the model extra.
 std::string binaryExtras(const BinaryFixture& model, int vertexSubVersion = 3);
 
+// A vertex's three more joints, and the weights of its own joint and of the first two of them, as
+// the vertex extras hold them: of 100 from sub-version 2, of 255 in sub-version 1.
+struct BinaryFixtureWeights {
+    std::array<int, 3> joints{-1, -1, -1};
+    std::array<int, 3> weights{0, 0, 0};
+};
+
+// The optional sections with no comments and each vertex's joints and weights at `subVersion`,
+// in the file's order of vertices, and no more.
+std::string weightExtras(const std::vector<BinaryFixtureWeights>& vertices, int subVersion = 2);
+
 // The same records in the text layout; key times become frames as the reader makes them.
 std::string textTwin(const BinaryFixture& model);
 
