@@ -27,7 +27,7 @@ material() {
 } >"$folder/model.txt"
 
 [ "$(run_in "$folder" --info model.txt)" = 0 ] || fail "--info: status"
-[ "$(cat "$work/out")" = "model.txt: text, 2 meshes, 2 triangles, 2 materials, 0 joints, 30 frames at 24 fps; 2 colour maps missing" ] ||
+[ "$(cat "$work/out")" = "model.txt: text, 2 meshes, 2 triangles, 2 materials, 0 joints, still; 2 colour maps missing" ] ||
     fail "--info: $(cat "$work/out")"
 printf 'File not found - gone trans.bmp\nFile not found - gone add.tga\n' | diff - "$work/err" ||
     fail "--info: standard error"
