@@ -8,7 +8,6 @@
 
 namespace {
 
-
 // Greyscale is widened to RGB, and alpha kept where the file has it. stb_image reports four
 // channels for any GIF: one has alpha only when it names a transparent colour.
 int channelsWanted(ImageKind kind, const ClaimedSize& claimed, int reported) {
@@ -64,6 +63,8 @@ bool walkPngForDecoder(const unsigned char* bytes, size_t size, std::vector<unsi
 
 const char* prepareInput(ImageKind kind, const JpegWalk& jpeg, DecoderInput& input) {
     if (kind == ImageKind::jpeg && !jpeg.tablesSound) return kUnsupportedImageData;
+    if (kind == ImageKind::jpeg && !jpegScansReplayCleanly(input.bytes, input.size, jpeg))
+        return kUnsupportedImageData;
     if (kind == ImageKind::png) {
         if (!walkPngForDecoder(input.bytes, input.size, input.walked)) return kUnsupportedImageData;
         input.bytes = input.walked.data();
