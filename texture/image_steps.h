@@ -17,16 +17,25 @@ constexpr char kFileNotFound[] = "File not found";
 // is kept in the image for its line.
 const char* checkPixelBudget(int64_t width, int64_t height, TgaImage& image);
 
+// Whether a file holds enough of the canvas it claims: an uncompressed one over a million pixels
+// at least a sixteenth of its pixels' bytes, a GIF's first image on a screen over a million pixels
+// at least a sixty-fourth of it. A canvas that cannot be filled is refused with its size.
+bool holdsEnoughPixels(int64_t width, int64_t height, int64_t rowBytes, int64_t heldBytes);
+bool coversEnoughCanvas(int64_t width, int64_t height, int64_t imagePixels);
+const char* refuseUnfilledCanvas(int64_t width, int64_t height, TgaImage& image);
+
 // The pixels of a PNG, JPEG, BMP or GIF into the record, or the refusal's message.
 const char* decodeWithStb(const unsigned char* bytes, size_t size, ImageKind kind, TgaImage& image);
 
 // What the header of a PNG, JPEG, BMP or GIF says of the picture, read before the decoder sees
 // the bytes: its width and height (a BMP stored top-down counted the right way up), whether the
-// file holds bytes enough for what it claims to draw, and whether a GIF's first image names a
-// transparent colour.
+// file holds enough of the canvas it claims (a BMP's rows, a GIF's first image on its screen),
+// whether it holds bytes enough for what it claims to draw, and whether a GIF's first image names
+// a transparent colour.
 struct ClaimedSize {
     int64_t width = 0;
     int64_t height = 0;
+    bool filled = true;
     bool coverable = true;
     bool transparent = false;
 };

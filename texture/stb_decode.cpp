@@ -41,6 +41,7 @@ const char* checkClaimedSize(const unsigned char* bytes, size_t size, ImageKind 
     if (!readClaimedSize(bytes, size, kind, jpeg, claimed)) return kUnsupportedImageData;
     if (const char* refusal = checkPixelBudget(claimed.width, claimed.height, image))
         return refusal;
+    if (!claimed.filled) return refuseUnfilledCanvas(claimed.width, claimed.height, image);
     return claimed.coverable ? nullptr : kUnsupportedImageData;
 }
 
