@@ -109,10 +109,22 @@ void writeTgas(const std::string& dir) {
     write(dir + "/grey.png", makePng(4, 3, 1, pixels));
 }
 
+// The 54 bytes of a BMP's headers and no pixels.
+std::string bmpHeaders(int32_t width, int32_t height, int bitsPerPixel) {
+    auto le32 = [](uint32_t value) {
+        return bytesOf(
+            {int(value & 0xFF), int(value >> 8 & 0xFF), int(value >> 16 & 0xFF), int(value >> 24)});
+    };
+    return "BM" + le32(54) + le32(0) + le32(54) + le32(40) + le32(uint32_t(width)) +
+           le32(uint32_t(height)) + gifShort(1) + gifShort(bitsPerPixel) + std::string(24, '\0');
+}
+
 // Files the image fuzzer found, each once cost or broke something before the decoder saw it: GIFs
-// that claim a canvas of 160 million pixels, and PNGs whose image data begins with an empty chunk,
-// which the decoder copied into a null pointer.
+// that claim a canvas of 160 million pixels, PNGs whose image data begins with an empty chunk,
+// which the decoder copied into a null pointer, and a BMP whose rows claim more bytes than 64 bits
+// count, which the check of what a file holds multiplied past them.
 void writeImageFindings(const std::string& dir) {
+    write(dir + "/bmp-rows-past-64-bits.bmp", bmpHeaders(2000000000, 2000000000, 65535));
     for (HugeCanvas shape : kHugeCanvases)
         write(dir + "/gif-" + hugeCanvasName(shape) + ".gif", hugeCanvasGif(shape));
     const std::string pixels = bytesOf({1, 2, 3, 4, 5, 6}), data = pngImageData(pixels, 2, 1, 3);
