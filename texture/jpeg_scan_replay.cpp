@@ -190,9 +190,10 @@ bool takeBit(Bits& in) {
     return set;
 }
 
-// What a step of the replay met: the decoder goes on, stops (a code it cannot decode, a scan
-// that cannot be), or does something undefined.
-enum class Step { goes, stops, undefined };
+// What a step of the replay met: the decoder goes on, ends the scan (an interval's end without a
+// restart marker), stops decoding the file (a code it cannot decode, a scan that cannot be), or
+// does something undefined.
+enum class Step { goes, endsScan, stops, undefined };
 
 bool fitsInt(int64_t value) {
     return value >= INT_MIN && value <= INT_MAX;
@@ -401,7 +402,7 @@ Step endUnit(Replay& replay) {
     if (--replay.todo > 0) return Step::goes;
     if (replay.in.count < 24) refill(replay.in);
     if (replay.in.undefined) return Step::undefined;
-    if (replay.in.marker < 0xD0 || replay.in.marker > 0xD7) return Step::stops;
+    if (replay.in.marker < 0xD0 || replay.in.marker > 0xD7) return Step::endsScan;
     resetReader(replay);
     return Step::goes;
 }
@@ -438,7 +439,7 @@ Step replayComponent(Replay& replay, const Layout& layout) {
         for (int x = 0; x < (width + 7) >> 3; ++x) {
             Step step = replayUnitBlock(replay, 0, x, y);
             if (step == Step::goes) step = endUnit(replay);
-            if (step != Step::goes) return step;
+            if (step != Step::goes) return step == Step::endsScan ? Step::goes : step;
         }
     return Step::goes;
 }
@@ -462,7 +463,7 @@ Step replayInterleaved(Replay& replay, const Layout& layout) {
                     }
             }
             Step step = endUnit(replay);
-            if (step != Step::goes) return step;
+            if (step != Step::goes) return step == Step::endsScan ? Step::goes : step;
         }
     return Step::goes;
 }
