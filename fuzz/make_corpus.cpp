@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <stb_image_write.h>
 #include <sys/stat.h>
 
 void writeGltfSeeds(const std::string& dir);
@@ -109,10 +110,38 @@ void writeTgas(const std::string& dir) {
     write(dir + "/grey.png", makePng(4, 3, 1, pixels));
 }
 
+// The 54 bytes of a BMP's headers and no pixels.
+std::string bmpHeaders(int32_t width, int32_t height, int bitsPerPixel) {
+    auto le32 = [](uint32_t value) {
+        return bytesOf(
+            {int(value & 0xFF), int(value >> 8 & 0xFF), int(value >> 16 & 0xFF), int(value >> 24)});
+    };
+    return "BM" + le32(54) + le32(0) + le32(54) + le32(40) + le32(uint32_t(width)) +
+           le32(uint32_t(height)) + gifShort(1) + gifShort(bitsPerPixel) + std::string(24, '\0');
+}
+
+void appendBytes(void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data), size_t(size));
+}
+
+// A JPEG the writer makes, its scan's data then four bytes that end on a 16-bit AC code whose 9
+// magnitude bits would come from the end marker, which the decoder's bit reader takes anyway.
+std::string jpegScanEndingBeforeItsBits() {
+    std::string pixels(16 * 16 * 3, '\x60'), jpeg;
+    stbi_write_jpg_to_func(appendBytes, &jpeg, 16, 16, 3, pixels.data(), 90);
+    size_t scan = jpeg.find("\xFF\xDA");
+    size_t length = size_t(uint8_t(jpeg[scan + 2])) << 8 | uint8_t(jpeg[scan + 3]);
+    return jpeg.substr(0, scan + 2 + length) + bytesOf({0x00, 0x44, 0xFF, 0x00, 0x82, 0xFF, 0xD9});
+}
+
 // Files the image fuzzer found, each once cost or broke something before the decoder saw it: GIFs
-// that claim a canvas of 160 million pixels, and PNGs whose image data begins with an empty chunk,
-// which the decoder copied into a null pointer.
+// that claim a canvas of 160 million pixels, PNGs whose image data begins with an empty chunk,
+// which the decoder copied into a null pointer, a BMP whose rows claim more bytes than 64 bits
+// count, which the check of what a file holds multiplied past them, and the shape of a JPEG whose
+// scan data ends before the bits its blocks take.
 void writeImageFindings(const std::string& dir) {
+    write(dir + "/bmp-rows-past-64-bits.bmp", bmpHeaders(2000000000, 2000000000, 65535));
+    write(dir + "/jpeg-scan-ending-before-its-bits.jpg", jpegScanEndingBeforeItsBits());
     for (HugeCanvas shape : kHugeCanvases)
         write(dir + "/gif-" + hugeCanvasName(shape) + ".gif", hugeCanvasGif(shape));
     const std::string pixels = bytesOf({1, 2, 3, 4, 5, 6}), data = pngImageData(pixels, 2, 1, 3);

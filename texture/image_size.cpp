@@ -19,20 +19,40 @@ bool readPngSize(ByteCursor file, ClaimedSize& claimed) {
     return true;
 }
 
+// The rows the decoder reads are padded to four bytes, and stand from the offset the file header
+// gives to the end of the file. Only uncompressed rows and bit fields decode.
+bool bmpRowsHeld(ByteCursor file, const ClaimedSize& claimed, int bitsPerPixel,
+                 uint32_t compression) {
+    constexpr uint32_t kUncompressed = 0, kBitFields = 3;
+    if (compression != kUncompressed && compression != kBitFields) return true;
+    ByteCursor header = file;
+    skipBytes(header, 10);
+    int64_t offset = get32le(header), size = int64_t(bytesLeft(file));
+    int64_t rowBytes = (claimed.width * bitsPerPixel + 31) / 32 * 4;
+    return holdsEnoughPixels(claimed.width, claimed.height, rowBytes,
+                             offset < size ? size - offset : 0);
+}
+
 // The OS/2 header of 12 bytes holds 16-bit sides; the others 32-bit ones, the height negative for
 // a picture stored top down. The most negative height has no positive twin.
 bool readBmpSize(ByteCursor file, ClaimedSize& claimed) {
     if (bytesLeft(file) < 26) return false;
-    skipBytes(file, 14);
-    if (get32le(file) == 12) {
-        claimed.width = get16le(file);
-        claimed.height = get16le(file);
+    ByteCursor header = file;
+    skipBytes(header, 14);
+    if (get32le(header) == 12) {
+        claimed.width = get16le(header);
+        claimed.height = get16le(header);
+        skipBytes(header, 2);
+        claimed.filled = bmpRowsHeld(file, claimed, get16le(header), 0);
         return true;
     }
-    int32_t width = getInt32(file), height = getInt32(file);
+    int32_t width = getInt32(header), height = getInt32(header);
     if (width <= 0 || height == INT32_MIN) return false;
     claimed.width = width;
     claimed.height = height < 0 ? -int64_t(height) : height;
+    skipBytes(header, 2);
+    int bitsPerPixel = get16le(header);
+    claimed.filled = bmpRowsHeld(file, claimed, bitsPerPixel, get32le(header));
     return true;
 }
 
@@ -53,11 +73,13 @@ bool readGifSize(ByteCursor file, ClaimedSize& claimed) {
     claimed.width = get16le(file);
     claimed.height = get16le(file);
     if (!frame.found) return false;
+    int64_t imagePixels = int64_t(frame.width) * frame.height;
+    claimed.filled = coversEnoughCanvas(claimed.width, claimed.height, imagePixels);
     if (frame.width > claimed.width || frame.height > claimed.height) {
         claimed.width = frame.width;
         claimed.height = frame.height;
     }
-    claimed.coverable = coverableBy(int64_t(frame.width) * frame.height, frame.rasterBytes);
+    claimed.coverable = coverableBy(imagePixels, frame.rasterBytes);
     claimed.transparent = frame.transparent;
     return true;
 }

@@ -8,7 +8,6 @@
 
 namespace {
 
-
 // Greyscale is widened to RGB, and alpha kept where the file has it. stb_image reports four
 // channels for any GIF: one has alpha only when it names a transparent colour.
 int channelsWanted(ImageKind kind, const ClaimedSize& claimed, int reported) {
@@ -42,6 +41,7 @@ const char* checkClaimedSize(const unsigned char* bytes, size_t size, ImageKind 
     if (!readClaimedSize(bytes, size, kind, jpeg, claimed)) return kUnsupportedImageData;
     if (const char* refusal = checkPixelBudget(claimed.width, claimed.height, image))
         return refusal;
+    if (!claimed.filled) return refuseUnfilledCanvas(claimed.width, claimed.height, image);
     return claimed.coverable ? nullptr : kUnsupportedImageData;
 }
 
@@ -64,6 +64,8 @@ bool walkPngForDecoder(const unsigned char* bytes, size_t size, std::vector<unsi
 
 const char* prepareInput(ImageKind kind, const JpegWalk& jpeg, DecoderInput& input) {
     if (kind == ImageKind::jpeg && !jpeg.tablesSound) return kUnsupportedImageData;
+    if (kind == ImageKind::jpeg && !jpegScansReplayCleanly(input.bytes, input.size, jpeg))
+        return kUnsupportedImageData;
     if (kind == ImageKind::png) {
         if (!walkPngForDecoder(input.bytes, input.size, input.walked)) return kUnsupportedImageData;
         input.bytes = input.walked.data();

@@ -125,11 +125,23 @@ bool readRawPacket(int32_t& outOffset, int32_t count, TgaImage& image, ByteCurso
     return got == wanted;
 }
 
+// Uncompressed pixels are the bytes after the ID field and the colour map; run-length ones may
+// stand for far more than their bytes.
+const char* checkPixelsHeld(TgaImage& image, ByteCursor file) {
+    if (image.imageType != 2 && image.imageType != 3) return nullptr;
+    skipToPixelData(image, file);
+    int64_t rowBytes = int64_t(image.width) * image.bytesPerPixel;
+    if (holdsEnoughPixels(image.width, image.height, rowBytes, int64_t(bytesLeft(file))))
+        return nullptr;
+    return refuseUnfilledCanvas(image.width, image.height, image);
+}
+
 const char* readTgaImage(ByteCursor file, TgaImage& image, unsigned flags) {
     readTgaHeader(file, image);
     const char* refusal = chooseFormat(image, flags);
     if (!refusal) refusal = checkImageSize(image);
     if (!refusal) refusal = checkPixelBudget(image.width, image.height, image);
+    if (!refusal) refusal = checkPixelsHeld(image, file);
     if (!refusal && !readTgaPixels(image, file)) refusal = kOutOfMemory;
     return refusal;
 }

@@ -1,5 +1,5 @@
 // The most pixels a colour map may claim, checked from each format's header before any decoding,
-// and a GIF held to what its bytes could draw.
+// a GIF held to what its bytes could draw, and a canvas its file cannot fill.
 #include "../../tools/writers/bmp_writer.h"
 #include "../../tools/writers/file_bytes.h"
 #include "../../tools/writers/gif_writer.h"
@@ -125,5 +125,88 @@ TEST(PixelBudget, RefusesAGifWhoseFirstImageCoversMoreThanItsBytesCouldDraw) {
         EXPECT_EQ(read.result, c.result);
         EXPECT_EQ(read.console, c.result ? "" : "Unsupported image data - " + path + "\n");
         EXPECT_EQ(read.image.width, c.result ? 1024 : 128);
+    }
+}
+
+namespace {
+
+// A TGA whose pixel bytes stop after `held`, the ID field before them not counted.
+std::string heldTga(int type, int bits, int width, int height, size_t held, int idLength = 0) {
+    return makeTga(type, bits, width, height,
+                   std::string(size_t(idLength), 'i') + std::string(held, '\x40'), idLength);
+}
+
+// A 24-bit BMP whose rows stop `held` bytes after its 54 bytes of headers.
+std::string heldBmp(int32_t width, int32_t height, size_t held) {
+    std::string file = resizedBmp(width, height);
+    file.resize(54 + held, '\x40');
+    return file;
+}
+
+// A first image of width x height at the screen's corner, every pixel drawn.
+std::string gifOn(int screenWidth, int screenHeight, int width, int height) {
+    return gifHeader(screenWidth, screenHeight, kPalette) +
+           gifFrame(width, height, std::string(size_t(width) * size_t(height), '\1')) + ';';
+}
+
+} // namespace
+
+// Over a million pixels, an uncompressed file must hold a sixteenth of its pixels' bytes, and a
+// GIF's first image must cover a sixty-fourth of its screen; otherwise the file is refused with
+// the size it claims before anything is made for it. Rows of 1001 pixels take 3003 bytes in a
+// TGA and 3004 in a BMP, padded to four; a screen of 1024 x 1000 needs 16 000 pixels drawn.
+TEST(PixelBudget, RefusesACanvasOverAMillionPixelsItsFileCannotFill) {
+    const struct {
+        const char* name;
+        std::string file;
+        unsigned flags;
+        const char* missing;
+        int width, height;
+    } cases[] = {
+        {"TGA 1001 x 1000 holding a sixteenth", heldTga(2, 24, 1001, 1000, 187688), 1, nullptr,
+         1001, 1000},
+        {"TGA 1001 x 1000 holding a byte less", heldTga(2, 24, 1001, 1000, 187687), 1,
+         "1001 x 1000", 0, 0},
+        {"TGA whose ID field is no pixels", heldTga(2, 24, 1001, 1000, 187687, 255), 1,
+         "1001 x 1000", 0, 0},
+        {"TGA of 32 bits holding a byte less", heldTga(2, 32, 1024, 1024, 262143), 1, "1024 x 1024",
+         0, 0},
+        {"greyscale TGA holding a sixteenth", heldTga(3, 8, 2000, 1000, 125000), TEX_LUMINANCE,
+         nullptr, 2000, 1000},
+        {"greyscale TGA holding a byte less", heldTga(3, 8, 2000, 1000, 124999), TEX_LUMINANCE,
+         "2000 x 1000", 0, 0},
+        {"TGA of a million pixels holding none", heldTga(2, 24, 1000, 1000, 0), 1, nullptr, 1000,
+         1000},
+        {"TGA of 8000 x 8000, its header alone", heldTga(2, 24, 8000, 8000, 0), 1, "8000 x 8000", 0,
+         0},
+        {"run-length TGA, its header alone", heldTga(10, 24, 2000, 1000, 0), 1, nullptr, 2000,
+         1000},
+        {"BMP 1001 x 1000 holding a sixteenth", heldBmp(1001, 1000, 187750), 1, nullptr, 1001,
+         1000},
+        {"BMP 1001 x 1000 holding a byte less", heldBmp(1001, 1000, 187749), 1, "1001 x 1000", 0,
+         0},
+        {"BMP of a million pixels holding none", heldBmp(1000, 1000, 0), 1, nullptr, 1000, 1000},
+        {"BMP of 8000 x 8000, its headers alone", heldBmp(8000, 8000, 0), 1, "8000 x 8000", 0, 0},
+        {"BMP stored top down, its headers alone", heldBmp(8000, -8000, 0), 1, "8000 x 8000", 0, 0},
+        {"BMP with the OS/2 header alone", os2Bmp(2000, 1000), 1, "2000 x 1000", 0, 0},
+        {"GIF covering a sixty-fourth", gifOn(1024, 1000, 160, 100), 1, nullptr, 1024, 1000},
+        {"GIF covering less", gifOn(1024, 1000, 159, 100), 1, "1024 x 1000", 0, 0},
+        {"GIF of a million pixels, one drawn", gifOn(1000, 1000, 1, 1), 1, nullptr, 1000, 1000},
+        {"GIF of 8000 x 8000, one pixel drawn", gifOn(8000, 8000, 1, 1), 1, "8000 x 8000", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        std::string path = dir.write("map", c.file);
+        Read read(path, c.flags);
+        EXPECT_EQ(read.result, c.missing ? 0 : 1);
+        if (c.missing) {
+            EXPECT_EQ(read.console, "Image data missing - " + path + " (" + c.missing + ")\n");
+            EXPECT_EQ(read.pixels().size(), 128u * 128u) << "the checkerboard's own pixels";
+        } else {
+            EXPECT_EQ(read.console, "");
+            EXPECT_EQ(read.image.width, c.width);
+            EXPECT_EQ(read.image.height, c.height);
+        }
     }
 }
