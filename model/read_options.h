@@ -34,14 +34,16 @@ using ColourMapLoader = std::function<ColourMap(const ColourMapSource& source, R
 // The built-in "enterprise.txt" is read as it always has been: whatever the file holds, as text,
 // its meshes and materials alone, every mesh opaque, the file's normals unused. A model a user
 // hands over is read whole: only a regular file that opens as a model (text, or binary by its id),
-// its joints and frames, its own normals, and its materials' transparency (with the rule for
-// files that leave it unset) and maps' alpha. Without a loader no colour map is looked for. The
-// fast scan of number lines is on unless turned off to measure the plain one beside it.
+// its joints and frames, its own normals, its materials' transparency (with the rule for files
+// that leave it unset) and maps' alpha, and of its coordinates only those that are finite. Without
+// a loader no colour map is looked for. The fast scan of number lines is on unless turned off to
+// measure the plain one beside it.
 struct ReadOptions {
     bool modelFilesOnly = false;
     bool joints = false;
     bool fileNormals = false;
     bool transparency = false;
+    bool finiteCoordinates = false;
     ColourMapLoader loadColourMap;
     bool fastScan = true;
 };
@@ -55,5 +57,6 @@ inline ReadOptions wholeRead(ColourMapLoader loader = nullptr) {
                        .joints = true,
                        .fileNormals = true,
                        .transparency = true,
+                       .finiteCoordinates = true,
                        .loadColourMap = std::move(loader)};
 }

@@ -2,6 +2,7 @@
 #include "load.h"
 
 #include "../binary/binary_reader.h"
+#include "../finite.h"
 #include "../gltf/gltf_reader.h"
 #include "../text/text_reader.h"
 
@@ -117,5 +118,6 @@ void readModelStream(FILE* stream, const char* path, const ReadOptions& options,
         readGltfModel(stream, path, options, model, report);
     else
         readTextModel(stream, path, options, model, report);
+    if (options.finiteCoordinates) keepFiniteCoordinates(model, path, report);
     if (options.transparency) treatUnsetTransparency(model);
 }
