@@ -3,6 +3,7 @@
 // is read beside its reference, the same file with the triangle gone or the value 0, whose records
 // the poisoned file's must match: the corners drawn, their normals (made again from the triangles
 // kept), the joints, and the extent the view is framed by.
+#include "../../animation/animation.h"
 #include "../../model/extent.h"
 #include "../../model/normals.h"
 #include "../../tools/writers/model_binary.h"
@@ -204,6 +205,18 @@ std::vector<float> drawnRecords(const Model& model) {
     return values;
 }
 
+// The extent a view is framed by: the still one, and the one over every pose the joint takes.
+std::vector<float> framing(Model& model) {
+    ModelExtent still = computeExtent(model);
+    Animation animation{};
+    Report report;
+    takeAnimation(model, animation, report);
+    ModelExtent moving = extentOverAnimation(model, animation, still);
+    releaseAnimation(animation);
+    return {still.centre.x,  still.centre.y,  still.centre.z,  still.radius,
+            moving.centre.x, moving.centre.y, moving.centre.z, moving.radius};
+}
+
 std::string notFiniteLine(unsigned leftOut, unsigned zeroed, const char* path) {
     return formatted("Coordinates that are not finite: %u triangles left out, %u normals, texture "
                      "coordinates and joint places taken as 0: %s\n",
@@ -253,12 +266,7 @@ TEST(FiniteCoordinates, EachFieldOfEachReaderIsLeftOutOrTakenAsZero) {
                     EXPECT_EQ(good.console.find("not finite"), std::string::npos) << good.console;
                     EXPECT_FALSE(bad.damaged);
                     EXPECT_EQ(drawnRecords(bad.model), drawnRecords(good.model));
-                    ModelExtent badExtent = computeExtent(bad.model),
-                                goodExtent = computeExtent(good.model);
-                    EXPECT_EQ(badExtent.radius, goodExtent.radius);
-                    EXPECT_EQ(badExtent.centre.x, goodExtent.centre.x);
-                    EXPECT_EQ(badExtent.centre.y, goodExtent.centre.y);
-                    EXPECT_EQ(badExtent.centre.z, goodExtent.centre.z);
+                    EXPECT_EQ(framing(bad.model), framing(good.model));
                 }
         }
 }
