@@ -21,7 +21,8 @@ ExtentBox emptyBox() {
         {kInfinity, kInfinity, kInfinity}, {-kInfinity, -kInfinity, -kInfinity}, false};
 }
 
-// A vertex that is not finite is one only left-out triangles used, or none.
+// A point that is not finite is no place to frame: a whole read leaves out the triangles cornered
+// there.
 void includePoint(ExtentBox& box, const Vector3& v) {
     if (!isFinitePoint(v)) return;
     box.low = {std::min(box.low.x, v.x), std::min(box.low.y, v.y), std::min(box.low.z, v.z)};
