@@ -44,9 +44,8 @@ double farthestOverPoses(Animation& animation, const PosedFrames& frames,
     for (const auto& [corner, index] : reach) {
         if (!(corner > farthest)) break;
         posePlaces(animation, posedFrame(frames, index));
-        forEachPosedVertex(animation, [&](const Vector3& v) {
-            farthest = std::max(farthest, squaredDistance(v, centre));
-        });
+        forEachPosedVertex(
+            animation, [&](const Vector3& v) { farthest = fartherDistance(farthest, v, centre); });
     }
     return farthest;
 }
@@ -68,7 +67,7 @@ ModelExtent extentOverAnimation(const Model& model, Animation& animation,
         extent.centre = boxCentre(all);
         double farthest = 0;
         forEachStillVertex(model, [&](const Vector3& v) {
-            farthest = std::max(farthest, squaredDistance(v, extent.centre));
+            farthest = fartherDistance(farthest, v, extent.centre);
         });
         farthest = farthestOverPoses(animation, frames, boxes, extent.centre, farthest);
         extent.radius = float(std::sqrt(farthest));

@@ -3,6 +3,7 @@
 // pictures and the clips, in a temporary folder of small models and colour maps, with no display.
 // What asks for the window gets the status the toolkit ends a run without a display with.
 #include "../app/app.h"
+#include "../output/output.h"
 #include "../tools/writers/file_bytes.h"
 #include "../tools/writers/gif_writer.h"
 #include "../tools/writers/model_binary.h"
@@ -11,8 +12,11 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <ftw.h>
+#include <link.h>
 #include <set>
 #include <string>
 #include <sys/stat.h>
@@ -112,6 +116,23 @@ int noDisplay(char*, const Options&, const RunPlan&) {
     return 1;
 }
 
+int pinDriver(struct dl_phdr_info* info, size_t, void*) {
+    if (strstr(info->dlpi_name, "/dri/"))
+        dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    return 0;
+}
+
+// Mesa unloads its driver when a picture's display is terminated, and the next picture loads and
+// relocates it again, which cost two thirds of a run; held loaded here, every picture still makes
+// and ends its own display and context as the program does. The rasterizer's threads are woken
+// for each triangle of a 250-pixel picture, so it draws in the calling thread, as it would on one
+// core.
+void keepGlDriverLoaded() {
+    setenv("LP_NUM_THREADS", "0", 0);
+    OffscreenContext context(1, 1);
+    dl_iterate_phdr(pinDriver, nullptr);
+}
+
 } // namespace
 
 // The GL driver keeps its context's memory to the end, and is unloaded by then, so that its
@@ -128,6 +149,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     folder = new std::string(pattern);
     fixtures = new std::set<std::string>;
     writeFixtures();
+    keepGlDriverLoaded();
     atexit(removeFolder);
     if (fchdir(started) != 0) abort();
     close(started);

@@ -1,6 +1,7 @@
 // libFuzzer target: any bytes as a glTF file handed over, binary or JSON by its name, read whole
 // (joints, normals, transparency) with the tests' recording loader, so no GL is needed; what the
-// display lists would index is checked, and a few poses made.
+// display lists would index and that every coordinate drawn is finite are checked, and a few poses
+// made.
 #include "../tests/unit/recording_loader.h"
 #include "model_checks.h"
 
@@ -20,6 +21,7 @@ void readAs(const uint8_t* data, size_t size, const char* path) {
     Animation animation{};
     takeAnimation(model, animation, report);
     checkCompilable(model);
+    checkFinite(model);
     poseAFewFrames(animation);
     freeModelData(model, report);
     releaseAnimation(animation);

@@ -4,6 +4,7 @@
 
 #include "../animation/animation.h"
 
+#include <cmath>
 #include <cstdlib>
 
 // What compiling the list relies on: every corner inside its mesh, every normal it names inside
@@ -24,6 +25,30 @@ inline void checkCompilable(const Model& model) {
         for (unsigned t = 0; mesh.cornerNormals && t < mesh.triangleCount; ++t)
             for (int normal : mesh.cornerNormals[t].normals)
                 if (normal < -1 || (normal >= 0 && unsigned(normal) >= mesh.normalCount)) abort();
+    }
+}
+
+// What a whole read leaves of the coordinates: every one finite that a triangle draws, that a
+// corner or a texture names, and that moves a joint.
+inline void checkFinite(const Model& model) {
+    auto finite = [](const Vector3& v) { return isFinitePoint(v); };
+    for (unsigned i = 0; i < model.meshCount; ++i) {
+        const Mesh& mesh = model.meshes[i];
+        for (unsigned t = 0; t < mesh.triangleCount; ++t)
+            for (int corner : mesh.triangles[t].corners)
+                if (!finite(mesh.vertices[corner]) || !std::isfinite(mesh.texCoords[corner].u) ||
+                    !std::isfinite(mesh.texCoords[corner].v))
+                    abort();
+        for (unsigned n = 0; n < mesh.normalCount; ++n)
+            if (!finite(mesh.normals[n])) abort();
+    }
+    for (unsigned j = 0; j < model.jointCount; ++j) {
+        const Joint& joint = model.joints[j];
+        if (!finite(joint.position) || !finite(joint.angles)) abort();
+        for (unsigned k = 0; k < joint.positionKeyCount; ++k)
+            if (!finite(joint.positionKeys[k].value)) abort();
+        for (unsigned k = 0; k < joint.rotationKeyCount; ++k)
+            if (!finite(joint.rotationKeys[k].value)) abort();
     }
 }
 

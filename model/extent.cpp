@@ -21,8 +21,10 @@ ExtentBox emptyBox() {
         {kInfinity, kInfinity, kInfinity}, {-kInfinity, -kInfinity, -kInfinity}, false};
 }
 
-// Comparisons with a coordinate that is not a number are false, so it changes nothing.
+// A point that is not finite is no place to frame: a whole read leaves out the triangles cornered
+// there.
 void includePoint(ExtentBox& box, const Vector3& v) {
+    if (!isFinitePoint(v)) return;
     box.low = {std::min(box.low.x, v.x), std::min(box.low.y, v.y), std::min(box.low.z, v.z)};
     box.high = {std::max(box.high.x, v.x), std::max(box.high.y, v.y), std::max(box.high.z, v.z)};
     box.any = true;
@@ -45,14 +47,17 @@ double squaredDistance(const Vector3& a, const Vector3& b) {
     return dx * dx + dy * dy + dz * dz;
 }
 
+double fartherDistance(double farthest, const Vector3& v, const Vector3& centre) {
+    return isFinitePoint(v) ? std::max(farthest, squaredDistance(v, centre)) : farthest;
+}
+
 ModelExtent computeExtent(const Model& model) {
     ExtentBox box = emptyBox();
     forEachVertex(model, [&](const Vector3& v) { includePoint(box, v); });
     if (!box.any) return ModelExtent{{0, 0, 0}, 0};
     Vector3 centre = boxCentre(box);
     double farthest = 0;
-    forEachVertex(model, [&](const Vector3& v) {
-        farthest = std::max(farthest, squaredDistance(v, centre));
-    });
+    forEachVertex(model,
+                  [&](const Vector3& v) { farthest = fartherDistance(farthest, v, centre); });
     return ModelExtent{centre, float(std::sqrt(farthest))};
 }

@@ -13,8 +13,9 @@ struct ModelExtent {
 ModelExtent computeExtent(const Model& model);
 
 // The steps of an extent, for what gathers points of its own (the poses of an animation): an
-// axis-aligned box, in which a coordinate that is not a number takes no part and an infinite one
-// makes the box infinite, its centre, and the squared distance a radius is taken from.
+// axis-aligned box, in which a point that is not finite takes no part, its centre, the squared
+// distance a radius is taken from, and the farthest of such distances so far, which a point that
+// is not finite leaves as it is.
 struct ExtentBox {
     Vector3 low, high;
     bool any;
@@ -24,3 +25,4 @@ void includePoint(ExtentBox& box, const Vector3& v);
 void includeBox(ExtentBox& box, const ExtentBox& other);
 Vector3 boxCentre(const ExtentBox& box);
 double squaredDistance(const Vector3& a, const Vector3& b);
+double fartherDistance(double farthest, const Vector3& v, const Vector3& centre);

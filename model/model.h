@@ -3,11 +3,18 @@
 
 #include "../report/report.h"
 
+#include <cmath>
 #include <cstddef>
 
 struct Vector3 {
     float x, y, z;
 };
+
+// A point that is not finite in every coordinate is no place: the reader leaves out the triangles
+// with a corner there, and framing passes over it.
+inline bool isFinitePoint(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 struct TexCoord {
     float u, v;

@@ -39,24 +39,25 @@ using ColourMapLoader = std::function<ColourMap(const ColourMapSource& source, R
 // The built-in "enterprise.txt" is read as it always has been: whatever the file holds, as text,
 // its meshes and materials alone, every mesh opaque, the file's normals unused. A model a user
 // hands over is read whole: only a regular file that opens as a model (text, or binary by its id),
-// its joints and frames, its own normals, and its materials' transparency (with the rule for
-// files that leave it unset) and maps' alpha, and its materials' look: their highlights, the maps
-// their names sphere-map, and their second maps. Without a loader no colour map is looked for. The
-// fast scan of number lines is on unless turned off to measure the plain one beside it. A model
-// handed over names its maps in its lines as they are read, each once (`plainMapLines`): a
-// backslash shown as the slash it is read as, and a map that several materials name, and that
-// cannot be read, said for the first alone; the built-in model's lines stay as they always were.
-// A text file's vertex, normal and triangle blocks of at least `parallelLines` lines are read on
-// several threads when the machine has more than one core (0: every block on one); the records
-// and the console are the same either way.
-// A rate given plays the animation at that many frames a second in place of the file's own (0
-// keeps the file's); its keys stay at their frames.
+// its joints and frames, its own normals, its materials' transparency (with the rule for files
+// that leave it unset) and maps' alpha, its materials' look (their highlights, the maps their
+// names sphere-map, and their second maps), and of its coordinates only those that are finite. It
+// names its maps in its lines as they are read, each once (`plainMapLines`): a backslash shown as
+// the slash it is read as, and a map that several materials name, and that cannot be read, said
+// for the first alone; the built-in model's lines stay as they always were.
+// Without a loader no colour map is looked for. The fast scan of number lines is on unless turned
+// off to measure the plain one beside it. A text file's vertex, normal and triangle blocks of at
+// least `parallelLines` lines are read on several threads when the machine has more than one core
+// (0: every block on one); the records and the console are the same either way. A rate given
+// plays the animation at that many frames a second in place of the file's own (0 keeps the
+// file's); its keys stay at their frames.
 struct ReadOptions {
     bool modelFilesOnly = false;
     bool joints = false;
     bool fileNormals = false;
     bool transparency = false;
     bool materialLook = false;
+    bool finiteCoordinates = false;
     ColourMapLoader loadColourMap;
     bool plainMapLines = false;
     bool fastScan = true;
@@ -78,6 +79,7 @@ inline ReadOptions wholeRead(ColourMapLoader loader = nullptr) {
                        .fileNormals = true,
                        .transparency = true,
                        .materialLook = true,
+                       .finiteCoordinates = true,
                        .loadColourMap = std::move(loader),
                        .plainMapLines = true};
 }

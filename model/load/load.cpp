@@ -2,6 +2,7 @@
 #include "load.h"
 
 #include "../binary/binary_reader.h"
+#include "../finite.h"
 #include "../gltf/gltf_reader.h"
 #include "../text/text_reader.h"
 
@@ -120,6 +121,7 @@ void readModelStream(FILE* stream, const char* path, const ReadOptions& asked, M
         readGltfModel(stream, path, options, model, report);
     else
         readTextModel(stream, path, options, model, report);
+    if (options.finiteCoordinates) keepFiniteCoordinates(model, path, report);
     if (options.transparency) treatUnsetTransparency(model);
     model.materialLook = options.materialLook;
     if (options.framesPerSecond > 0) model.framesPerSecond = options.framesPerSecond;

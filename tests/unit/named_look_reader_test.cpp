@@ -52,14 +52,15 @@ TEST(NamedLook, BadCornerNormalsFallBackToTheSmoothOne) {
         const char* what;
         const char* from;
         const char* to;
+        bool notFinite = false; // said in a line of its own, beside the reader's
     } cases[] = {
         {"an index past the normals", "0 1 0 3 1 1 1 1", "0 1 0 3 2 7 100 1"},
         {"a negative index", "0 1 0 3 1 1 1 1", "0 1 0 3 -1 -2 -2147483648 1"},
         {"indices that are not numbers", "0 1 0 3 1 1 1 1", "0 1 0 3 x y z 1"},
         {"a line without normal indices", "0 1 0 3 1 1 1 1", "0 1 0 3"},
         {"a zero normal", secondNormal, "2.000000\n0 0 0\n"},
-        {"a normal that is not a number", secondNormal, "2.000000\nnan 1 0\n"},
-        {"an infinite normal", secondNormal, "2.000000\n0 inf 0\n"},
+        {"a normal that is not a number", secondNormal, "2.000000\nnan 1 0\n", true},
+        {"an infinite normal", secondNormal, "2.000000\n0 inf 0\n", true},
         {"a normal too long to measure", secondNormal, "2.000000\n3e38 3e38 3e38\n"},
         {"a normal line of two numbers", secondNormal, "2.000000\n0 1\n"},
         {"a normal line that is no numbers", secondNormal, "2.000000\nup\n"},
@@ -77,7 +78,9 @@ TEST(NamedLook, BadCornerNormalsFallBackToTheSmoothOne) {
             EXPECT_EQ(mesh.cornerNormals[0].normals[k], 0);
             EXPECT_EQ(mesh.cornerNormals[1].normals[k], -1);
         }
-        EXPECT_EQ(read.console, reference.console);
+        std::string notFinite = "Coordinates that are not finite: 0 triangles left out, 1 normals, "
+                                "texture coordinates and joint places taken as 0: test.txt\n";
+        EXPECT_EQ(read.console, reference.console + (c.notFinite ? notFinite : ""));
     }
 }
 
