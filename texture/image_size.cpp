@@ -33,6 +33,19 @@ bool bmpRowsHeld(ByteCursor file, const ClaimedSize& claimed, int bitsPerPixel,
                              offset < size ? size - offset : 0);
 }
 
+// A palette stands before the offset the file header gives. The decoder counts its entries as
+// (offset - 38) / 3 after the OS/2 header and (offset - 14 - header size) / 4 after the others,
+// reads that many, and looks every pixel up in a table of 256 it never cleared: with none, every
+// pixel would come from memory it never set, so such a file is refused.
+bool bmpPaletteHeld(ByteCursor file, uint32_t headerSize, int bitsPerPixel) {
+    if (bitsPerPixel >= 16) return true;
+    ByteCursor header = file;
+    skipBytes(header, 10);
+    int64_t offset = get32le(header);
+    int64_t entries = headerSize == 12 ? (offset - 38) / 3 : (offset - 14 - headerSize) >> 2;
+    return entries >= 1;
+}
+
 // The OS/2 header of 12 bytes holds 16-bit sides; the others 32-bit ones, the height negative for
 // a picture stored top down. The most negative height has no positive twin.
 bool readBmpSize(ByteCursor file, ClaimedSize& claimed) {
@@ -43,8 +56,9 @@ bool readBmpSize(ByteCursor file, ClaimedSize& claimed) {
         claimed.width = get16le(header);
         claimed.height = get16le(header);
         skipBytes(header, 2);
-        claimed.filled = bmpRowsHeld(file, claimed, get16le(header), 0);
-        return true;
+        int bitsPerPixel = get16le(header);
+        claimed.filled = bmpRowsHeld(file, claimed, bitsPerPixel, 0);
+        return bmpPaletteHeld(file, 12, bitsPerPixel);
     }
     int32_t width = getInt32(header), height = getInt32(header);
     if (width <= 0 || height == INT32_MIN) return false;
@@ -53,7 +67,9 @@ bool readBmpSize(ByteCursor file, ClaimedSize& claimed) {
     skipBytes(header, 2);
     int bitsPerPixel = get16le(header);
     claimed.filled = bmpRowsHeld(file, claimed, bitsPerPixel, get32le(header));
-    return true;
+    ByteCursor sizeField = file;
+    skipBytes(sizeField, 14);
+    return bmpPaletteHeld(file, get32le(sizeField), bitsPerPixel);
 }
 
 // Each code of the image's LZW stream is at most 12 bits wide and stands for fewer than 2^12

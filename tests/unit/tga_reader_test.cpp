@@ -398,3 +398,32 @@ TEST(TgaReader, RealFilesLoadOrAreRefusedWithTheirMessage) {
     }
     EXPECT_GT(files, 40);
 }
+
+// A BMP of one bit a pixel whose file header puts its pixels before the end of its headers, with no
+// room for a palette: the decoder would look every pixel up in one it never read. With two entries
+// it reads.
+TEST(TgaReader, RefusesAPalettedBmpWithNoRoomForItsPalette) {
+    auto le32 = [](uint32_t v) {
+        return bytesOf({int(v & 255), int(v >> 8 & 255), int(v >> 16 & 255), int(v >> 24)});
+    };
+    auto file = [&](uint32_t offset, const std::string& palette) {
+        return "BM" + le32(0) + le32(0) + le32(offset) + le32(40) + le32(8) + le32(1) +
+               bytesOf({1, 0, 1, 0}) + std::string(24, '\0') + palette + bytesOf({0xAA, 0, 0, 0});
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+        int result;
+    } cases[] = {
+        {"pixels before the end of the headers", file(50, ""), 0},
+        {"two entries", file(62, bytesOf({0, 0, 0, 0, 255, 255, 255, 0})), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        std::string path = dir.write("map.bmp", c.bytes);
+        Read read(path);
+        EXPECT_EQ(read.result, c.result);
+        EXPECT_EQ(read.console, c.result ? "" : "Unsupported image data - " + path + "\n");
+    }
+}
