@@ -184,6 +184,13 @@ void takeJoints(Model& model, Animation& animation, bool* jointMoves) {
     model.jointCount = 0;
 }
 
+// What undoes each joint's rest transform, which a pose is measured from.
+void takeInverseRest(Animation& animation) {
+    restTransforms(animation.joints, animation.jointCount, animation.inverseRest);
+    for (unsigned j = 0; j < animation.jointCount; ++j)
+        animation.inverseRest[j] = rigidInverse(animation.inverseRest[j]);
+}
+
 // A bank keeps every joint, moving or not, as its skeleton is all that is drawn of it.
 void takeBank(Model& model, Animation& animation, bool* jointMoves) {
     takeJoints(model, animation, jointMoves);
@@ -192,9 +199,7 @@ void takeBank(Model& model, Animation& animation, bool* jointMoves) {
         releaseAnimation(animation);
         return;
     }
-    restTransforms(animation.joints, animation.jointCount, animation.inverseRest);
-    for (unsigned j = 0; j < animation.jointCount; ++j)
-        animation.inverseRest[j] = rigidInverse(animation.inverseRest[j]);
+    takeInverseRest(animation);
 }
 
 } // namespace
@@ -219,9 +224,7 @@ void takeAnimation(Model& model, Animation& animation, Report& report) {
             if (meshMoving[i] &&
                 takeMesh(model, i, animation.jointCount, animation.meshes[animation.meshCount]))
                 ++animation.meshCount;
-        restTransforms(animation.joints, animation.jointCount, animation.inverseRest);
-        for (unsigned j = 0; j < animation.jointCount; ++j)
-            animation.inverseRest[j] = rigidInverse(animation.inverseRest[j]);
+        takeInverseRest(animation);
     }
     free(meshMoving);
     if (animation.meshCount == 0) releaseAnimation(animation);
