@@ -6,45 +6,35 @@
 #include "../texture/texture.h"
 #include "../texture/tga.h"
 
-#include <map>
 #include <memory>
 #include <string>
 
 namespace {
 
-// The files a load has read, by the path they were read at: a map several materials name is read
-// from disk once, and each material still gets its texture, and its line when refused (which the
-// read of a model handed over says once).
-using ReadFiles = std::map<std::string, ImageFile>;
-
-const ImageFile& readOnce(ReadFiles& files, const char* path) {
-    auto found = files.find(path);
-    if (found != files.end()) return found->second;
-    return files.emplace(path, readImageFile(path)).first->second;
-}
-
 // Whether the map is see-through is told from its pixels as uploaded: an alpha channel that is
 // 255 everywhere leaves its mesh opaque.
-GLuint textureOf(const ColourMapSource& source, ReadFiles& files, bool& seeThrough,
+GLuint textureOf(const ColourMapSource& source, ReadImageFiles& files, bool& seeThrough,
                  Report& report) {
     ImageRefusal refusal;
     seeThrough = false;
     ShapeImage shape = [&](TgaImage& image) {
         if (source.alphaPath)
-            takeAlphaMapFile(image, readOnce(files, source.alphaPath), source.alphaPath, report);
+            takeAlphaMapFile(image, readImageFileOnce(files, source.alphaPath), source.alphaPath,
+                             report);
         seeThrough = holdsTransparency(image);
     };
     GLuint texture =
-        source.bytes ? loadTexture(source.bytes, source.size, TEX_COLOUR_MAP, refusal, shape)
-                     : loadTexture(readOnce(files, source.path), TEX_COLOUR_MAP, refusal, shape);
+        source.bytes
+            ? loadTexture(source.bytes, source.size, TEX_COLOUR_MAP, refusal, shape)
+            : loadTexture(readImageFileOnce(files, source.path), TEX_COLOUR_MAP, refusal, shape);
     if (refusal.message) addRefusal(report, refusal, source.path);
     return texture;
 }
 
 // A layer that cannot be read is said, and left out rather than drawn as a checkerboard.
-ColourMap loadLayerTexture(const ColourMapSource& source, ReadFiles& files, Report& report) {
+ColourMap loadLayerTexture(const ColourMapSource& source, ReadImageFiles& files, Report& report) {
     ImageRefusal refusal;
-    GLuint texture = loadTexture(readOnce(files, source.path), TEX_COLOUR_MAP, refusal);
+    GLuint texture = loadTexture(readImageFileOnce(files, source.path), TEX_COLOUR_MAP, refusal);
     setTextureParams(GL_LINEAR, GL_LINEAR, GL_MODULATE);
     ColourMap map;
     if (refusal.message) {
@@ -58,7 +48,7 @@ ColourMap loadLayerTexture(const ColourMapSource& source, ReadFiles& files, Repo
 
 // A map held inside the model file is decoded from its bytes there, whatever its name says.
 ColourMap loadColourMapTexture(const ColourMapSource& source, AnimatedMaps* animated,
-                               ReadFiles& files, Report& report) {
+                               ReadImageFiles& files, Report& report) {
     if (source.layer) return loadLayerTexture(source, files, report);
     if (animated && !source.bytes && namesAnimatedTexture(source.path))
         return loadAnimatedMap(source.path, *animated, report);
@@ -70,9 +60,11 @@ ColourMap loadColourMapTexture(const ColourMapSource& source, AnimatedMaps* anim
 
 } // namespace
 
-// The files read live as long as the loader does: the one read of one model.
+// The files read live as long as the loader does: the one read of one model. A map several
+// materials name is read from disk once, and each material still gets its texture, and its line
+// when refused (which the read of a model handed over says once).
 ColourMapLoader colourMapTextures(AnimatedMaps* animated) {
-    auto files = std::make_shared<ReadFiles>();
+    auto files = std::make_shared<ReadImageFiles>();
     return [animated, files](const ColourMapSource& source, Report& report) {
         return loadColourMapTexture(source, animated, *files, report);
     };

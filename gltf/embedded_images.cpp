@@ -51,12 +51,6 @@ int findImage(const EmbeddedImages& images, const char* path, const char* alphaP
     return -1;
 }
 
-const ImageFile& alphaMapFile(EmbeddedImages& images, const char* path) {
-    auto found = images.alphaMapFiles.find(path);
-    if (found != images.alphaMapFiles.end()) return found->second;
-    return images.alphaMapFiles.emplace(path, readImageFile(path)).first->second;
-}
-
 // The alpha map's grey taken into the decoded image, what it met kept with the image; whether
 // it was taken.
 bool bakeAlphaMap(const char* alphaPath, TgaImage& image, EmbeddedImages& images,
@@ -64,7 +58,8 @@ bool bakeAlphaMap(const char* alphaPath, TgaImage& image, EmbeddedImages& images
     if (!alphaPath) return false;
     embedded.alphaPath = alphaPath;
     Report met;
-    bool baked = takeAlphaMapFile(image, alphaMapFile(images, alphaPath), alphaPath, met);
+    bool baked =
+        takeAlphaMapFile(image, readImageFileOnce(images.alphaMapFiles, alphaPath), alphaPath, met);
     embedded.alphaLines = met.lines;
     return baked;
 }

@@ -44,7 +44,7 @@ struct SeenFrame {
 // the materials name them.
 struct EmbeddedImages {
     std::vector<EmbeddedImage> images;
-    std::map<std::string, ImageFile> alphaMapFiles;
+    ReadImageFiles alphaMapFiles;
     std::map<std::string, const char*> refusedFiles;
     std::map<std::string, SeenFrame> animatedFrames;
     std::vector<std::array<float, 2>> animatedShifts;

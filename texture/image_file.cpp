@@ -68,3 +68,9 @@ ImageFile readImageFile(const char* path) {
     fclose(file);
     return image;
 }
+
+const ImageFile& readImageFileOnce(ReadImageFiles& files, const char* path) {
+    auto found = files.find(path);
+    if (found != files.end()) return found->second;
+    return files.emplace(path, readImageFile(path)).first->second;
+}

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 // A colour map's file read whole: `found` is false when it cannot be opened as the image reader
@@ -15,6 +17,9 @@ struct ImageFile {
 };
 // One open, one read.
 ImageFile readImageFile(const char* path);
+// The files a model's read has met, by path, so that a map several materials name is read once.
+using ReadImageFiles = std::map<std::string, ImageFile>;
+const ImageFile& readImageFileOnce(ReadImageFiles& files, const char* path);
 
 // The decoder the first bytes call for: a PNG signature, a JPEG start-of-image marker, "BM", a
 // GIF signature, and anything else as a TGA.
