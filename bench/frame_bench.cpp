@@ -11,9 +11,10 @@ namespace {
 
 // The window's start-up on the built-in model of the given size: its GL state, the model in the
 // built-in view, the projection of a 250-pixel side.
-bool showBuiltIn(benchmark::State& state, Scene& scene, int triangles) {
+bool showBuiltIn(benchmark::State& state, Scene& scene, int triangles, bool recordLater = false) {
     ShowRequest request{.path = enterModelFolder(triangles)};
     request.builtIn = true;
+    request.recordLater = recordLater;
     initGlState();
     Report report;
     if (showModel(scene, request, report) != LoadStatus::loaded) {
@@ -27,6 +28,18 @@ bool showBuiltIn(benchmark::State& state, Scene& scene, int triangles) {
 void BM_FrameList(benchmark::State& state) {
     Scene scene;
     if (!showBuiltIn(state, scene, int(state.range(0)))) return;
+    for (auto _ : state) {
+        renderFrame(scene);
+        glFinish();
+    }
+    releaseShownModel(scene);
+}
+
+// The same frame before the list is recorded: the meshes drawn from the arrays they were read
+// into, as a picture's one frame and the window's first are.
+void BM_FrameHeld(benchmark::State& state) {
+    Scene scene;
+    if (!showBuiltIn(state, scene, int(state.range(0)), true)) return;
     for (auto _ : state) {
         renderFrame(scene);
         glFinish();
@@ -110,4 +123,5 @@ void BM_FrameVertexBuffer(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_FrameList)->Apply(overModelSizes);
+BENCHMARK(BM_FrameHeld)->Apply(overModelSizes);
 BENCHMARK(BM_FrameVertexBuffer)->Apply(overModelSizes);

@@ -79,11 +79,11 @@ void BM_Extent(benchmark::State& state) {
 void BM_CompileList(benchmark::State& state) {
     Model model = readModelFile(enterModelFolder(int(state.range(0))));
     for (auto _ : state) {
-        GLuint list = 0;
+        DrawnModel drawn;
         Report report;
-        compileModelList(model, list, report);
+        compileModelList(model, drawn, false, report);
         state.PauseTiming();
-        glDeleteLists(list, 1);
+        glDeleteLists(drawn.list, 1);
         state.ResumeTiming();
     }
     releaseModel(model);

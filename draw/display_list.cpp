@@ -1,16 +1,17 @@
-// The model recorded into display lists: the opaque meshes into one, and the see-through meshes of
-// a model read with its transparency into another, drawn after them.
-#include "draw.h"
+// The still meshes recorded into display lists, or drawn at once from their arrays before their
+// lists are recorded: the opaque meshes into one list, and the see-through meshes of a model read
+// with its transparency into another, drawn after them.
+#include "display_list.h"
 
 #include "../model/normals.h"
-
-#include <vector>
+#include "triangle_arrays.h"
 
 namespace {
 
 // One begin/end pair holds the whole mesh: GL_TRIANGLES takes every three corners as a triangle
 // of their own, so the triangles drawn are the very ones a pair per triangle would draw, while
-// the GL records one primitive instead of one per triangle (half the compile time).
+// the GL records one primitive instead of one per triangle (half the compile time). Mesa records
+// these calls faster than it records the same corners drawn from arrays inside a list.
 void recordTriangles(const Mesh& mesh) {
     if (mesh.triangleCount == 0) return;
     glBegin(GL_TRIANGLES);
@@ -35,60 +36,57 @@ GLuint recordTriangleList(const Mesh& mesh) {
     return list;
 }
 
-void drawTriangles(const Mesh& mesh, const MeshLook& look) {
+void drawTriangles(const Mesh& mesh, const MeshLook& look, Triangles way) {
     if (look.triangleList != 0)
         glCallList(look.triangleList);
+    else if (way == Triangles::drawnNow)
+        drawTriangleArrays(mesh);
     else
         recordTriangles(mesh);
 }
 
-// A mesh of transparency 0 is recorded with its state but no triangles: blended at alpha 0 they
+// A mesh of transparency 0 is drawn with its state but no triangles: blended at alpha 0 they
 // would change no pixel. A mesh's layer is its triangles drawn again right after it.
-void recordMesh(const Mesh& mesh, const MeshLook& look) {
+void drawMesh(const Mesh& mesh, const MeshLook& look, Triangles way) {
     glPushAttrib(lookAttributes(look));
     applyLook(look);
-    if (look.colour[3] > 0) drawTriangles(mesh, look);
+    if (look.colour[3] > 0) drawTriangles(mesh, look, way);
     glPopAttrib();
     endLook(look);
     if (!beginLayer(look)) return;
-    drawTriangles(mesh, look);
+    drawTriangles(mesh, look, way);
     endLayer();
-}
-
-// The triangle lists are recorded before the model's lists, as no list is recorded inside another.
-void recordLayeredMeshes(const Model& model, std::vector<MeshLook>& looks,
-                         std::vector<GLuint>& triangleLists) {
-    for (unsigned i = 0; i < model.meshCount; ++i) {
-        if (model.meshes[i].moves || looks[i].layer == 0 || looks[i].colour[3] <= 0) continue;
-        looks[i].triangleList = recordTriangleList(model.meshes[i]);
-        triangleLists.push_back(looks[i].triangleList);
-    }
-}
-
-// The meshes of the list, in file order, whose see-through look is `seeThrough`.
-GLuint compileList(const Model& model, const MeshLook* looks, bool seeThrough) {
-    GLuint list = glGenLists(1);
-    glNewList(list, GL_COMPILE);
-    for (unsigned i = 0; i < model.meshCount; ++i)
-        if (!model.meshes[i].moves && looks[i].seeThrough == seeThrough)
-            recordMesh(model.meshes[i], looks[i]);
-    glEndList();
-    return list;
 }
 
 } // namespace
 
-// The see-through list is made only for a model that has such meshes in it; 0 otherwise.
-void compileModelList(const Model& model, GLuint& listVariable, Report& report,
-                      GLuint* seeThroughList, std::vector<GLuint>* triangleLists) {
-    std::vector<MeshLook> looks;
-    for (unsigned i = 0; i < model.meshCount; ++i)
-        looks.push_back(model.meshes[i].moves ? MeshLook{} : meshLook(model, i, report));
-    if (triangleLists) recordLayeredMeshes(model, looks, *triangleLists);
-    listVariable = compileList(model, looks.data(), false);
-    if (!seeThroughList) return;
-    bool any = false;
-    for (unsigned i = 0; i < model.meshCount; ++i)
-        any = any || (!model.meshes[i].moves && looks[i].seeThrough);
-    *seeThroughList = any ? compileList(model, looks.data(), true) : 0;
+void drawStillMeshes(const Mesh* meshes, const MeshLook* looks, unsigned count, bool seeThrough,
+                     Triangles way) {
+    for (unsigned i = 0; i < count; ++i)
+        if (!meshes[i].moves && looks[i].seeThrough == seeThrough)
+            drawMesh(meshes[i], looks[i], way);
+}
+
+// The triangle lists are recorded before the model's lists, as no list is recorded inside another.
+void recordLayeredMeshes(const Mesh* meshes, MeshLook* looks, unsigned count,
+                         std::vector<GLuint>& triangleLists) {
+    for (unsigned i = 0; i < count; ++i) {
+        if (meshes[i].moves || looks[i].layer == 0 || looks[i].colour[3] <= 0) continue;
+        looks[i].triangleList = recordTriangleList(meshes[i]);
+        triangleLists.push_back(looks[i].triangleList);
+    }
+}
+
+GLuint compileList(const Mesh* meshes, const MeshLook* looks, unsigned count, bool seeThrough) {
+    GLuint list = glGenLists(1);
+    glNewList(list, GL_COMPILE);
+    drawStillMeshes(meshes, looks, count, seeThrough, Triangles::recorded);
+    glEndList();
+    return list;
+}
+
+bool holdsSeeThroughMesh(const Mesh* meshes, const MeshLook* looks, unsigned count) {
+    for (unsigned i = 0; i < count; ++i)
+        if (!meshes[i].moves && looks[i].seeThrough) return true;
+    return false;
 }

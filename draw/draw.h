@@ -58,15 +58,28 @@ struct AnimatedMaps {
     std::vector<AnimatedMap> maps;
 };
 
+// The meshes that do not move, with their looks, held from the load until their lists are
+// recorded: their arrays taken over from the records, and drawn from there while `waiting`. With
+// `seeThroughApart`, the see-through meshes are drawn after the opaque ones, as the model's second
+// list; without, they are not drawn at all, as neither list holds them.
+struct HeldMeshes {
+    std::vector<Mesh> meshes;
+    std::vector<MeshLook> looks;
+    bool seeThroughApart = false;
+    bool waiting = false;
+};
+
 // A model loaded into the GL: the list of its opaque meshes, the list of its see-through ones (0
-// when it has none, and always when its transparency is not read), its moving part with the look of
-// each moving mesh, the textures its materials made, and what the view needs of it: where it lies
-// and its frames (the header's, which --frame is checked against; the rate is the animation's). The
-// records it was made from are released.
+// when it has none, and always when its transparency is not read), or the meshes of both held
+// until they are recorded; its moving part with the look of each moving mesh, the textures its
+// materials made, and what the view needs of it: where it lies and its frames (the header's, which
+// --frame is checked against; the rate is the animation's). The records it was made from are
+// released.
 struct DrawnModel {
     GLuint list = 0;
     GLuint seeThroughList = 0;
     std::vector<GLuint> triangleLists; // the meshes drawn with a layer, which the lists call twice
+    HeldMeshes held;
     Animation animation{};
     std::vector<MeshLook> movingLooks;
     std::vector<GLuint> textures;
@@ -94,12 +107,14 @@ struct FitSpan {
 // `colourMaps`, so that every material is drawn in its own colour); with `framed`, its extent taken
 // over its rest pose and every pose of its animation; with `fit`, the view `view` fitted to the
 // model posed at its frame, or to every picture of the clip `span` names, into the drawn model's
-// `fitted`.
+// `fitted`. With `recordLater`, the meshes that do not move are held rather than recorded into
+// lists, for recordHeldMeshes to record once the first frame has drawn them.
 struct ModelLoad {
     ReadOptions read;
     bool colourMaps = true;
     bool framed = false;
     bool fit = false;
+    bool recordLater = false;
     FitView view{};
     FitSpan span{};
 };
@@ -144,11 +159,18 @@ void endLayer();
 void endLook(const MeshLook& look);
 void beginSeeThrough();
 void endSeeThrough();
-// With `triangleLists`, the triangles of each mesh drawn with a layer are recorded once, into a
-// list of their own added there, which its two drawings call.
-void compileModelList(const Model& model, GLuint& listVariable, Report& report,
-                      GLuint* seeThroughList = nullptr,
-                      std::vector<GLuint>* triangleLists = nullptr);
+// The model's still meshes recorded into the drawn model's lists, the triangles of each mesh drawn
+// with a layer once into a list of their own, which its two drawings call.
+void compileModelList(const Model& model, DrawnModel& drawn, bool seeThroughApart, Report& report);
+// The still meshes taken out of the records into the drawn model's `held`, their lists unrecorded.
+void holdStillMeshes(Model& model, DrawnModel& drawn, bool seeThroughApart, Report& report);
+// The held meshes recorded into lists as compileModelList records them, and released; nothing
+// when none wait.
+void recordHeldMeshes(DrawnModel& drawn);
+void releaseHeldMeshes(HeldMeshes& held);
+// The opaque meshes that do not move, or the see-through ones: from their list, or held.
+void drawStill(const DrawnModel& drawn, bool seeThrough);
+bool holdsStillSeeThrough(const DrawnModel& drawn);
 
 // The view fitted to the model's meshes as they stand and its moving meshes posed at the view's
 // frame, turned about origin.

@@ -63,8 +63,10 @@ LoadStatus buildModelList(DrawnModel& drawn, const char* path, const ModelLoad& 
             load.span.clip
                 ? fitClipView(model, drawn.animation, drawn.extent.centre, load.view, load.span)
                 : fitModelView(model, drawn.animation, drawn.extent.centre, load.view);
-    compileModelList(model, drawn.list, report, read.transparency ? &drawn.seeThroughList : nullptr,
-                     &drawn.triangleLists);
+    if (load.recordLater)
+        holdStillMeshes(model, drawn, read.transparency, report);
+    else
+        compileModelList(model, drawn, read.transparency, report);
     freeModelData(model, report);
     return status;
 }
@@ -74,6 +76,7 @@ void releaseDrawnModel(DrawnModel& drawn) {
     if (drawn.seeThroughList != 0) glDeleteLists(drawn.seeThroughList, 1);
     for (GLuint list : drawn.triangleLists)
         glDeleteLists(list, 1);
+    releaseHeldMeshes(drawn.held);
     if (!drawn.textures.empty())
         glDeleteTextures(GLsizei(drawn.textures.size()), drawn.textures.data());
     releaseAnimatedMaps(drawn.animatedMaps);

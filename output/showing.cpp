@@ -8,7 +8,8 @@ StartView askedView(const Options& options) {
 }
 
 // Every model starts from the state a run of its own starts in: the GL state as at start-up, a
-// fresh scene, and nothing of the model before left in the GL.
+// fresh scene, and nothing of the model before left in the GL. A picture draws one frame, so its
+// model's meshes are drawn from their arrays and never recorded; a clip records them first.
 bool showForOutput(Scene& scene, const Options& options, const char* model, Report& report,
                    std::string& usage, const FitSpan& fitSpan) {
     initGlState();
@@ -24,7 +25,8 @@ bool showForOutput(Scene& scene, const Options& options, const char* model, Repo
                         .fit = options.fit,
                         .view = askedView(options),
                         .fitSpan = fitSpan,
-                        .framesPerSecond = options.framesPerSecond};
+                        .framesPerSecond = options.framesPerSecond,
+                        .recordLater = !fitSpan.clip};
     if (showModel(scene, request, report) != LoadStatus::loaded) return false;
     return holdsStartFrame(options, path, scene.model.frameCount, report, usage);
 }

@@ -20,9 +20,10 @@ void placeLight(const Camera& camera) {
 // After every opaque mesh: the see-through ones of the list, then those that move, unsorted.
 void drawSeeThrough(const DrawnModel& drawn) {
     bool moving = holdsSeeThrough(drawn);
-    if (drawn.seeThroughList == 0 && !moving) return;
+    bool still = holdsStillSeeThrough(drawn);
+    if (!still && !moving) return;
     beginSeeThrough();
-    if (drawn.seeThroughList != 0) glCallList(drawn.seeThroughList);
+    if (still) drawStill(drawn, true);
     if (moving) drawAnimation(drawn, true);
     endSeeThrough();
 }
@@ -77,7 +78,7 @@ void renderFrame(Scene& scene) {
     const Vector3& c = camera.framing.centre;
     if (c.x != 0 || c.y != 0 || c.z != 0) glTranslatef(-c.x, -c.y, -c.z);
     if (scene.wireframe) beginWireframe();
-    glCallList(drawn.list);
+    drawStill(drawn, false);
     if (posesPoints(drawn.animation)) {
         poseAnimation(drawn.animation, scene.playback.frame);
         drawAnimation(drawn, false);

@@ -66,7 +66,8 @@ struct StartView {
 // The model a scene shows: a file handed over, read whole and framed, or the built-in model, read
 // the built-in way in the built-in view; with or without its colour maps, and for a picture with
 // the view fitted to it at the start view's turn and pose, or for a clip to every picture of the
-// clip `fitSpan` names.
+// clip `fitSpan` names. With `recordLater`, its still meshes are drawn from their arrays until
+// recordShownLists records them: a picture's one frame records no list at all.
 struct ShowRequest {
     const char* path;
     bool builtIn = false;
@@ -75,6 +76,7 @@ struct ShowRequest {
     StartView view{};
     FitSpan fitSpan{};
     float framesPerSecond = 0; // the animation's rate in place of the file's; 0 keeps the file's
+    bool recordLater = false;
 };
 
 // The GL state every frame is drawn in, as at start-up, whatever was drawn before.
@@ -85,6 +87,9 @@ void initGlState();
 LoadStatus showModel(Scene& scene, const ShowRequest& request, Report& report);
 // The model's display lists, textures and moving part freed; safe with nothing shown, and twice.
 void releaseShownModel(Scene& scene);
+// The lists of a model shown with `recordLater` recorded, once its first frame is shown; nothing
+// once they are.
+void recordShownLists(Scene& scene);
 
 // The view turned and the pose set as the start view asks.
 void startView(Scene& scene, const StartView& view);

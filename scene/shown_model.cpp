@@ -22,6 +22,7 @@ ModelLoad loadFor(const ShowRequest& request) {
                         .fill = kFittedFill,
                         .nearShare = kNearPlane / kCameraDistance};
     load.span = request.fitSpan;
+    load.recordLater = request.recordLater;
     return load;
 }
 
@@ -50,4 +51,8 @@ LoadStatus showModel(Scene& scene, const ShowRequest& request, Report& report) {
 
 void releaseShownModel(Scene& scene) {
     releaseDrawnModel(scene.model);
+}
+
+void recordShownLists(Scene& scene) {
+    recordHeldMeshes(scene.model);
 }

@@ -13,7 +13,8 @@ Walk showListed(Window& window, size_t index, std::string& usage) {
     bool quiet = quietConsole(options);
     std::string owner = lineOwner(options, index);
     Report report;
-    ShowRequest request{.path = model, .framesPerSecond = options.framesPerSecond};
+    ShowRequest request{
+        .path = model, .framesPerSecond = options.framesPerSecond, .recordLater = true};
     if (showModel(window.scene, request, report) != LoadStatus::loaded) {
         printReport(report, quiet, owner);
         return Walk::none;

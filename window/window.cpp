@@ -54,12 +54,14 @@ void drawOverlay(const std::vector<std::string>& lines) {
 }
 
 // The display handler: the animation moved on to now, the frame and the overlay, then the
-// toolkit's swap.
+// toolkit's swap. A model's first frame is drawn before its lists are recorded, so that it shows
+// without waiting for them; they are recorded right after it.
 void drawFrame() {
     advanceAnimation(theWindow->scene, glutGet(GLUT_ELAPSED_TIME));
     renderFrame(theWindow->scene);
     if (theWindow->overlay) drawOverlay(overlayLines(*theWindow));
     glutSwapBuffers();
+    recordShownLists(theWindow->scene);
 }
 
 // The screenshot is drawn afresh into the back buffer, which the next frame draws over.
@@ -143,7 +145,7 @@ void onSpecialKey(int key, int, int) {
 Walk showBuiltIn(Window& window, std::string& usage) {
     const Options& options = *window.options;
     Report report;
-    ShowRequest request{.path = kBuiltInModel, .builtIn = true};
+    ShowRequest request{.path = kBuiltInModel, .builtIn = true, .recordLater = true};
     if (showModel(window.scene, request, report) != LoadStatus::loaded) {
         printReport(report, quietConsole(options));
         return Walk::none;
