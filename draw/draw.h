@@ -10,6 +10,7 @@
 #include "fit_view.h"
 
 #include <GL/gl.h>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -108,7 +109,9 @@ struct FitSpan {
 // over its rest pose and every pose of its animation; with `fit`, the view `view` fitted to the
 // model posed at its frame, or to every picture of the clip `span` names, into the drawn model's
 // `fitted`. With `recordLater`, the meshes that do not move are held rather than recorded into
-// lists, for recordHeldMeshes to record once the first frame has drawn them.
+// lists, for recordHeldMeshes to record once the first frame has drawn them. `beforeGl`, when set,
+// runs right before the load's first GL call (its first colour map's texture, or its lists), so
+// that the file can be read while the context is still being made.
 struct ModelLoad {
     ReadOptions read;
     bool colourMaps = true;
@@ -117,6 +120,7 @@ struct ModelLoad {
     bool recordLater = false;
     FitView view{};
     FitSpan span{};
+    std::function<void()> beforeGl = nullptr;
 };
 
 // The built-in model's load: the file's meshes and materials alone, all opaque, into one list, its

@@ -48,9 +48,21 @@ LoadStatus buildModelList(DrawnModel& drawn, const char* path, const ModelLoad& 
     drawn = DrawnModel{};
     Model model{};
     ReadOptions read = load.read;
-    if (load.colourMaps) read.loadColourMap = colourMapTextures(&drawn.animatedMaps);
+    bool glReady = !load.beforeGl;
+    auto readyGl = [&] {
+        if (!glReady) load.beforeGl();
+        glReady = true;
+    };
+    if (load.colourMaps) {
+        ColourMapLoader textures = colourMapTextures(&drawn.animatedMaps);
+        read.loadColourMap = [&readyGl, textures](const ColourMapSource& source, Report& lines) {
+            readyGl();
+            return textures(source, lines);
+        };
+    }
     LoadStatus status = loadModelFile(path, read, model, report);
     if (status != LoadStatus::loaded) return status;
+    readyGl();
     keepTextures(model, drawn);
     drawn.frameCount = model.frameCount;
     countRecords(model, drawn);

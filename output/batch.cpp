@@ -163,7 +163,8 @@ int makeOutputsAtOnce(const Options& options, const RunPlan& plan,
 // lacks what the command line asks ends the run there, and so does an output that shows no other
 // could be written, with its one line. A batch of outputs made apart is made a few models at a
 // time.
-int makeEachOutput(const Options& options, const RunPlan& plan) {
+int makeEachOutput(const Options& options, const RunPlan& plan,
+                   const std::function<void()>& readyGl) {
     std::vector<std::string> models = options.models;
     if (models.empty()) models.push_back("");
     Progress progress;
@@ -171,11 +172,13 @@ int makeEachOutput(const Options& options, const RunPlan& plan) {
     if (plan.batch && models.size() > 1 && madeApart(plan.kind))
         return makeOutputsAtOnce(options, plan, models, progress);
     Scene scene;
+    scene.readyGl = readyGl;
     bool allMade = true;
     for (size_t i = 0; i < models.size(); ++i) {
         const char* model = modelAt(models, i);
         showProgress(progress, i, models.size(), model ? pathBelowFolder(options, i) : "");
         ModelOutput output = makeOutput(scene, options, plan, models, i);
+        if (i == 0 && readyGl) readyGl();
         AfterModel after = sayOutput(options, models, i, output, allMade);
         if (after == AfterModel::usageEnds) return 2;
         if (after == AfterModel::writeEnds) break;

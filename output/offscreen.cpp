@@ -53,8 +53,19 @@ bool OffscreenContext::fail(const char* step) {
     return false;
 }
 
-OffscreenContext::OffscreenContext(int width, int height) {
-    open(width, height);
+OffscreenContext::OffscreenContext(int width, int height, Making how) {
+    if (how == Making::apart)
+        making = std::thread([this, width, height] { open(width, height); });
+    else if (open(width, height))
+        makeCurrent();
+}
+
+bool OffscreenContext::takeCurrent() {
+    if (making.joinable()) {
+        making.join();
+        if (made()) makeCurrent();
+    }
+    return current;
 }
 
 bool OffscreenContext::open(int width, int height) {
@@ -69,11 +80,20 @@ bool OffscreenContext::open(int width, int height) {
     const EGLint size[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
     surface = eglCreatePbufferSurface(display, config, size);
     if (surface == EGL_NO_SURFACE) return fail("eglCreatePbufferSurface");
+    return true;
+}
+
+// A context is current in one thread: the one that draws, which need not be the one that made it;
+// the API bound is each thread's own.
+bool OffscreenContext::makeCurrent() {
+    if (!eglBindAPI(EGL_OPENGL_API)) return fail("eglBindAPI");
     if (!eglMakeCurrent(display, surface, surface, context)) return fail("eglMakeCurrent");
+    current = true;
     return true;
 }
 
 OffscreenContext::~OffscreenContext() {
+    if (making.joinable()) making.join();
     if (display == EGL_NO_DISPLAY) return;
     eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (surface != EGL_NO_SURFACE) eglDestroySurface(display, surface);

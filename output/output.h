@@ -10,26 +10,35 @@
 #include <EGL/egl.h>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 // A current GL context of the given size without any display: EGL on Mesa's surfaceless platform,
 // drawing into a pbuffer with the window's depth buffer and an alpha channel. Released when it
-// goes; `problem` says which step failed when none could be had.
+// goes; `problem` says which step failed when none could be had. Made `apart`, it is made on a
+// thread of its own, while the caller reads its first model: loading the driver takes about as
+// long as reading a big model. It is current once `takeCurrent` has waited for it.
 class OffscreenContext {
   public:
-    OffscreenContext(int width, int height);
+    enum class Making { here, apart };
+    OffscreenContext(int width, int height, Making making = Making::here);
     ~OffscreenContext();
     OffscreenContext(const OffscreenContext&) = delete;
     OffscreenContext& operator=(const OffscreenContext&) = delete;
     bool made() const { return problem.empty(); }
+    // Whether the context is made and current in the calling thread; waits for one made apart.
+    bool takeCurrent();
     std::string problem;
 
   private:
     bool open(int width, int height);
+    bool makeCurrent();
     bool fail(const char* step);
     EGLDisplay display = EGL_NO_DISPLAY;
     EGLContext context = EGL_NO_CONTEXT;
     EGLSurface surface = EGL_NO_SURFACE;
+    std::thread making;
+    bool current = false;
 };
 
 // Where the frames drawn go: one picture, a numbered picture of each (the run of '#' in the path

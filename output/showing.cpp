@@ -8,13 +8,15 @@ StartView askedView(const Options& options) {
 }
 
 // Every model starts from the state a run of its own starts in: the GL state as at start-up, a
-// fresh scene, and nothing of the model before left in the GL. A picture draws one frame, so its
-// model's meshes are drawn from their arrays and never recorded; a clip records them first.
+// fresh scene, and nothing of the model before left in the GL. The GL state is set when the load
+// first needs the GL, once the file is read up to its colour maps. A picture draws one frame, so
+// its model's meshes are drawn from their arrays and never recorded; a clip records them first.
 bool showForOutput(Scene& scene, const Options& options, const char* model, Report& report,
                    std::string& usage, const FitSpan& fitSpan) {
-    initGlState();
     releaseShownModel(scene);
+    std::function<void()> readyGl = std::move(scene.readyGl);
     scene = Scene{};
+    scene.readyGl = readyGl;
     const Rgb& colour = options.backgroundColour;
     if (options.background)
         scene.background = opaqueBackground(colour.red, colour.green, colour.blue);
@@ -26,7 +28,11 @@ bool showForOutput(Scene& scene, const Options& options, const char* model, Repo
                         .view = askedView(options),
                         .fitSpan = fitSpan,
                         .framesPerSecond = options.framesPerSecond,
-                        .recordLater = !fitSpan.clip};
+                        .recordLater = !fitSpan.clip,
+                        .beforeGl = [&scene] {
+                            if (scene.readyGl) scene.readyGl();
+                            initGlState();
+                        }};
     if (showModel(scene, request, report) != LoadStatus::loaded) return false;
     return holdsStartFrame(options, path, scene.model.frameCount, report, usage);
 }

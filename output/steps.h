@@ -66,5 +66,7 @@ bool madeApart(RunKind kind);
 bool makeModelOutput(Scene& scene, const Options& options, const RunPlan& plan, const char* model,
                      const char* path, Report& report, std::string& usage);
 // Each model's output as the plan names it, one after the other, in the context made for them
-// when they are drawn; the run's status.
-int makeEachOutput(const Options& options, const RunPlan& plan);
+// when they are drawn, which `readyGl` makes ready before the first model needs it and before
+// anything is said; the run's status.
+int makeEachOutput(const Options& options, const RunPlan& plan,
+                   const std::function<void()>& readyGl = {});

@@ -23,6 +23,7 @@ ModelLoad loadFor(const ShowRequest& request) {
                         .nearShare = kNearPlane / kCameraDistance};
     load.span = request.fitSpan;
     load.recordLater = request.recordLater;
+    load.beforeGl = request.beforeGl;
     return load;
 }
 
