@@ -30,11 +30,17 @@ for wrong in "-o" "--output" "--output=" "-o p.png --size 15" "-o p.png --size 4
 done
 [ "$(run_in "$folder" -o p.png missing.txt)" = 1 ] || fail "missing model: status"
 [ "$(cat "$work/out")" = "File Not Found : missing.txt" ] || fail "missing model: $(cat "$work/out")"
-# No EGL driver at all: glvnd finds no vendor library.
-status=0
-(cd "$folder" && env -u DISPLAY __EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json \
-    "${viewer_env[@]}" "$brontavel" -o p.png >"$work/out" 2>"$work/err") || status=$?
-[ "$status" = 1 ] || fail "no EGL: status $status"
-grep -q '^No offscreen GL context: ' "$work/out" || fail "no EGL: $(cat "$work/out")"
-expect_no_files "$folder"
+# No EGL driver at all: glvnd finds no vendor library. The context is made while the first model
+# is read, yet its one line is all that is said, whether the model reads, is missing, or is one of
+# a batch.
+for arguments in "-o p.png" "-o p.png missing.txt" "-o pics/ enterprise.txt missing.txt"; do
+    status=0
+    # shellcheck disable=SC2086
+    (cd "$folder" && env -u DISPLAY __EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json \
+        "${viewer_env[@]}" "$brontavel" $arguments >"$work/out" 2>"$work/err") || status=$?
+    [ "$status" = 1 ] || fail "no EGL, $arguments: status $status"
+    [ "$(wc -l <"$work/out")" = 1 ] && grep -q '^No offscreen GL context: ' "$work/out" ||
+        fail "no EGL, $arguments: $(cat "$work/out")"
+    expect_no_files "$folder"
+done
 echo "PASS: $case_name"
