@@ -9,8 +9,10 @@
 #include <cstdlib>
 #include <unistd.h>
 
+// The 4M-triangle starship has a folder of its own, as only the biggest figures read it.
 std::string modelFolder(int triangles) {
-    return std::string(BENCH_DATA) + "/" + std::to_string(triangles);
+    std::string size = std::to_string(triangles);
+    return std::string(BENCH_DATA) + (triangles >= 4000000 ? "/read-" : "/") + size;
 }
 
 const char* enterModelFolder(int triangles) {
