@@ -6,6 +6,7 @@
 
 #include "../bytes/byte_cursor.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -33,17 +34,46 @@ bool bmpRowsHeld(ByteCursor file, const ClaimedSize& claimed, int bitsPerPixel,
                              offset < size ? size - offset : 0);
 }
 
+// The palette index of pixel `i` of a row of 1, 4 or 8 bits a pixel, the first pixel in a byte's
+// highest bits.
+int paletteIndex(const unsigned char* row, int64_t i, int bitsPerPixel) {
+    int64_t bit = i * bitsPerPixel;
+    int shift = 8 - bitsPerPixel - int(bit % 8);
+    return (row[bit / 8] >> shift) & ((1 << bitsPerPixel) - 1);
+}
+
+// Whether every pixel the file holds indexes an entry of its palette. The rows stand from the
+// offset, padded to four bytes; the decoder reads zeros past the end, which index the first entry.
+bool indicesWithin(ByteCursor file, const ClaimedSize& claimed, int bitsPerPixel, int64_t entries,
+                   int64_t offset) {
+    int64_t size = int64_t(bytesLeft(file));
+    int64_t rowBytes = (claimed.width * bitsPerPixel + 31) / 32 * 4;
+    for (int64_t y = 0, start = offset; y < claimed.height && start < size;
+         ++y, start += rowBytes) {
+        int64_t held = std::min(claimed.width, (size - start) * 8 / bitsPerPixel);
+        for (int64_t i = 0; i < held; ++i)
+            if (paletteIndex(file.at + start, i, bitsPerPixel) >= entries) return false;
+    }
+    return true;
+}
+
 // A palette stands before the offset the file header gives. The decoder counts its entries as
 // (offset - 38) / 3 after the OS/2 header and (offset - 14 - header size) / 4 after the others,
-// reads that many, and looks every pixel up in a table of 256 it never cleared: with none, every
-// pixel would come from memory it never set, so such a file is refused.
-bool bmpPaletteHeld(ByteCursor file, uint32_t headerSize, int bitsPerPixel) {
+// reads that many, and looks every pixel up in a table of 256 it never cleared: a pixel whose
+// index is past the entries read would come from memory it never set, so a file that holds none,
+// or holds such a pixel, is refused. A short palette is common, and its pictures use only its own
+// entries.
+bool bmpPaletteHeld(ByteCursor file, const ClaimedSize& claimed, uint32_t headerSize,
+                    int bitsPerPixel) {
     if (bitsPerPixel >= 16) return true;
     ByteCursor header = file;
     skipBytes(header, 10);
     int64_t offset = get32le(header);
     int64_t entries = headerSize == 12 ? (offset - 38) / 3 : (offset - 14 - headerSize) >> 2;
-    return entries >= 1;
+    if (entries < 1) return false;
+    bool indexed = bitsPerPixel == 1 || bitsPerPixel == 4 || bitsPerPixel == 8;
+    if (!indexed || entries >= (int64_t(1) << bitsPerPixel)) return true;
+    return indicesWithin(file, claimed, bitsPerPixel, entries, offset);
 }
 
 // The OS/2 header of 12 bytes holds 16-bit sides; the others 32-bit ones, the height negative for
@@ -58,7 +88,7 @@ bool readBmpSize(ByteCursor file, ClaimedSize& claimed) {
         skipBytes(header, 2);
         int bitsPerPixel = get16le(header);
         claimed.filled = bmpRowsHeld(file, claimed, bitsPerPixel, 0);
-        return bmpPaletteHeld(file, 12, bitsPerPixel);
+        return bmpPaletteHeld(file, claimed, 12, bitsPerPixel);
     }
     int32_t width = getInt32(header), height = getInt32(header);
     if (width <= 0 || height == INT32_MIN) return false;
@@ -69,7 +99,7 @@ bool readBmpSize(ByteCursor file, ClaimedSize& claimed) {
     claimed.filled = bmpRowsHeld(file, claimed, bitsPerPixel, get32le(header));
     ByteCursor sizeField = file;
     skipBytes(sizeField, 14);
-    return bmpPaletteHeld(file, get32le(sizeField), bitsPerPixel);
+    return bmpPaletteHeld(file, claimed, get32le(sizeField), bitsPerPixel);
 }
 
 // Each code of the image's LZW stream is at most 12 bits wide and stands for fewer than 2^12

@@ -402,6 +402,54 @@ TEST(TgaReader, RealFilesLoadOrAreRefusedWithTheirMessage) {
 // A BMP of one bit a pixel whose file header puts its pixels before the end of its headers, with no
 // room for a palette: the decoder would look every pixel up in one it never read. With two entries
 // it reads.
+// The decoder looks each pixel up in a table of 256 of which it reads only the entries the file
+// holds (by its own count: after an OS/2 header, four fewer than the room before the pixels); a
+// pixel past them would take its colour from memory never set, and only such a file is refused.
+TEST(TgaReader, RefusesABmpWhosePixelsIndexPastItsPalette) {
+    auto le16 = [](int v) { return bytesOf({v & 255, v >> 8 & 255}); };
+    auto le32 = [](uint32_t v) {
+        return bytesOf({int(v & 255), int(v >> 8 & 255), int(v >> 16 & 255), int(v >> 24)});
+    };
+    // A grey palette of `entries` (of four bytes, or three after the OS/2 header), then the rows.
+    auto file = [&](bool os2, int bits, int width, int height, int entries,
+                    std::initializer_list<int> rows) {
+        std::string header = os2 ? le32(12) + le16(width) + le16(height) + le16(1) + le16(bits)
+                                 : le32(40) + le32(width) + le32(height) + le16(1) + le16(bits) +
+                                       std::string(24, '\0');
+        std::string palette;
+        for (int e = 0; e < entries + (os2 ? 4 : 0); ++e)
+            palette +=
+                os2 ? bytesOf({e * 20, e * 20, e * 20}) : bytesOf({e * 20, e * 20, e * 20, 0});
+        uint32_t offset = uint32_t(14 + header.size() + palette.size());
+        return "BM" + le32(0) + le32(0) + le32(offset) + header + palette + bytesOf(rows);
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+        int result;
+    } cases[] = {
+        {"4 bits, indices within 3 entries", file(false, 4, 4, 1, 3, {0x01, 0x20, 0, 0}), 1},
+        {"4 bits, an index past 3 entries", file(false, 4, 4, 1, 3, {0x01, 0x23, 0, 0}), 0},
+        {"4 bits, past the row's width", file(false, 4, 1, 1, 3, {0x0F, 0, 0, 0}), 1},
+        {"8 bits, within 2 entries", file(false, 8, 3, 1, 2, {1, 0, 1, 0}), 1},
+        {"8 bits, past 2 entries", file(false, 8, 3, 1, 2, {1, 0, 2, 0}), 0},
+        {"8 bits, in the row's padding", file(false, 8, 3, 1, 2, {1, 0, 1, 9}), 1},
+        {"8 bits, the rows the file ends before", file(false, 8, 3, 2, 2, {1, 0, 1, 0}), 1},
+        {"1 bit, one entry and a pixel of 0", file(false, 1, 8, 1, 1, {0x00, 0, 0, 0}), 1},
+        {"1 bit, one entry and a pixel of 1", file(false, 1, 8, 1, 1, {0x01, 0, 0, 0}), 0},
+        {"OS/2, 4 bits, within 3 entries", file(true, 4, 2, 1, 3, {0x12, 0, 0, 0}), 1},
+        {"OS/2, 4 bits, past 3 entries", file(true, 4, 2, 1, 3, {0x13, 0, 0, 0}), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        std::string path = dir.write("map.bmp", c.bytes);
+        Read read(path);
+        EXPECT_EQ(read.result, c.result);
+        EXPECT_EQ(read.console, c.result ? "" : "Unsupported image data - " + path + "\n");
+    }
+}
+
 TEST(TgaReader, RefusesAPalettedBmpWithNoRoomForItsPalette) {
     auto le32 = [](uint32_t v) {
         return bytesOf({int(v & 255), int(v >> 8 & 255), int(v >> 16 & 255), int(v >> 24)});
