@@ -528,8 +528,7 @@ std::vector<ComponentBlocks> unwrittenBlocks(const JpegFrame& frame) {
     for (const JpegFrameComponent& component : frame.components) {
         ComponentBlocks blocks;
         blocks.across = layout.unitsAcross * component.horizontal;
-        blocks.blocks.resize(size_t(blocks.across) *
-                             size_t(layout.unitsDown * component.vertical));
+        blocks.blocks.resize(size_t(blocks.across) * size_t(layout.unitsDown * component.vertical));
         all.push_back(std::move(blocks));
     }
     return all;
