@@ -210,14 +210,16 @@ bool fitsInt(int64_t value) {
 // Each block of a component, by row: whether a scan has written it (a sequential scan's decoded
 // samples, a progressive first DC scan's cleared coefficients), and of a progressive frame which
 // coefficients are not zero, which decides how many bits a refinement scan takes; kept by zigzag
-// position, one bit each.
-struct Block {
-    bool written = false;
-    uint64_t coefficients = 0;
-};
+// position, one bit each. A bit a block is all a sequential frame costs.
 struct ComponentBlocks {
     int across = 0;
-    std::vector<Block> blocks;
+    std::vector<bool> written;
+    std::vector<uint64_t> coefficients;
+};
+// One block of a scan's component.
+struct BlockAt {
+    ComponentBlocks& component;
+    size_t at;
 };
 
 struct Replay {
@@ -282,16 +284,16 @@ Step replayBlock(Replay& replay, int c) {
     return afterStep(replay, true);
 }
 
-Block& blockAt(Replay& replay, int c, int x, int y) {
+BlockAt blockAt(Replay& replay, int c, int x, int y) {
     ComponentBlocks& component = replay.blocks[size_t(replay.scan.components[c])];
-    return component.blocks[size_t(y) * size_t(component.across) + size_t(x)];
+    return {component, size_t(y) * size_t(component.across) + size_t(x)};
 }
 
 // A sequential block's samples are written once its codes are decoded, however few bits the data
 // still held for them.
-Step replaySequentialBlock(Replay& replay, int c, Block& block) {
+Step replaySequentialBlock(Replay& replay, int c, BlockAt block) {
     Step step = replayBlock(replay, c);
-    if (step == Step::goes) block.written = true;
+    if (step == Step::goes) block.component.written[block.at] = true;
     return step;
 }
 
@@ -301,7 +303,7 @@ void markCoefficient(uint64_t& block, int k, int64_t value) {
 
 // A progressive DC block: the first scan zeroes the block and adds a difference; a refinement
 // takes one bit.
-Step replayDcBlock(Replay& replay, int c, Block& block) {
+Step replayDcBlock(Replay& replay, int c, BlockAt block) {
     Bits& in = replay.in;
     if (replay.scan.spectralEnd != 0) return Step::stops;
     if (in.count < 16) refill(in);
@@ -309,7 +311,8 @@ Step replayDcBlock(Replay& replay, int c, Block& block) {
         takeBit(in);
         return afterStep(replay, true);
     }
-    block = Block{true, 0};
+    block.component.written[block.at] = true;
+    block.component.coefficients[block.at] = 0;
     int difference = dcDifference(replay, c);
     if (difference == INT_MIN) return afterStep(replay, false);
     if (!addDifference(replay, c, difference, int64_t(1) << replay.scan.low))
@@ -323,7 +326,7 @@ void startEobRun(Replay& replay, int run, int less) {
     if (run) replay.eobRun += takeBits(replay.in, run);
 }
 
-Step replayFirstAcBlock(Replay& replay, int c, Block& block) {
+Step replayFirstAcBlock(Replay& replay, int c, uint64_t& coefficients) {
     Bits& in = replay.in;
     const Codes& codes = replay.ac[c];
     int k = replay.scan.spectralStart;
@@ -335,7 +338,7 @@ Step replayFirstAcBlock(Replay& replay, int c, Block& block) {
             k += (fast >> 4) & 15;
             in.buffer <<= fast & 15;
             in.count -= fast & 15;
-            markCoefficient(block.coefficients, k++, (fast >> 8) * scale);
+            markCoefficient(coefficients, k++, (fast >> 8) * scale);
             continue;
         }
         int symbol = decodeSymbol(in, codes);
@@ -349,19 +352,18 @@ Step replayFirstAcBlock(Replay& replay, int c, Block& block) {
             k += 16;
         } else {
             k += run;
-            markCoefficient(block.coefficients, k++, receiveExtended(in, magnitude) * scale);
+            markCoefficient(coefficients, k++, receiveExtended(in, magnitude) * scale);
         }
     } while (k <= replay.scan.spectralEnd && !in.undefined);
     return afterStep(replay, true);
 }
 
 // A refinement takes a bit for each coefficient already set in the band, and sets new ones of
-// one bit's size; in a block no first DC scan cleared, which are set is memory never written.
-Step replayRefinedAcBlock(Replay& replay, int c, Block& block) {
+// one bit's size.
+Step replayRefinedAcBlock(Replay& replay, int c, uint64_t& coefficients) {
     Bits& in = replay.in;
     const JpegScan& scan = replay.scan;
-    if (!block.written) return Step::undefined;
-    auto isSet = [&](int k) { return (block.coefficients >> k & 1) != 0; };
+    auto isSet = [&](int k) { return (coefficients >> k & 1) != 0; };
     if (replay.eobRun) {
         --replay.eobRun;
         for (int k = scan.spectralStart; k <= scan.spectralEnd; ++k)
@@ -385,7 +387,7 @@ Step replayRefinedAcBlock(Replay& replay, int c, Block& block) {
             if (isSet(at)) {
                 takeBit(in);
             } else if (run == 0) {
-                if (magnitude != 0) block.coefficients |= uint64_t(1) << at;
+                if (magnitude != 0) coefficients |= uint64_t(1) << at;
                 break;
             } else {
                 --run;
@@ -395,14 +397,17 @@ Step replayRefinedAcBlock(Replay& replay, int c, Block& block) {
     return afterStep(replay, true);
 }
 
-Step replayProgressiveBlock(Replay& replay, int c, Block& block) {
+// In a block no first DC scan cleared, which coefficients are set is memory never written.
+Step replayProgressiveBlock(Replay& replay, int c, BlockAt block) {
     if (replay.scan.spectralStart == 0) return replayDcBlock(replay, c, block);
     if (replay.scan.high == 0 && replay.eobRun) {
         --replay.eobRun;
         return Step::goes;
     }
-    if (replay.scan.high == 0) return replayFirstAcBlock(replay, c, block);
-    return replayRefinedAcBlock(replay, c, block);
+    uint64_t& coefficients = block.component.coefficients[block.at];
+    if (replay.scan.high == 0) return replayFirstAcBlock(replay, c, coefficients);
+    if (!block.component.written[block.at]) return Step::undefined;
+    return replayRefinedAcBlock(replay, c, coefficients);
 }
 
 // The decoder's reset at the start of a scan and of each restart interval.
@@ -430,7 +435,7 @@ Step endUnit(Replay& replay) {
 }
 
 Step replayUnitBlock(Replay& replay, int c, int x, int y) {
-    Block& block = blockAt(replay, c, x, y);
+    BlockAt block = blockAt(replay, c, x, y);
     if (replay.walk.frame.progressive) return replayProgressiveBlock(replay, c, block);
     return replaySequentialBlock(replay, c, block);
 }
@@ -487,8 +492,8 @@ Step replayInterleaved(Replay& replay, const Layout& layout) {
                     replay.walk.frame.components[size_t(replay.scan.components[c])];
                 for (int y = 0; y < component.vertical; ++y)
                     for (int x = 0; x < component.horizontal; ++x) {
-                        Block& block = blockAt(replay, c, i * component.horizontal + x,
-                                               j * component.vertical + y);
+                        BlockAt block = blockAt(replay, c, i * component.horizontal + x,
+                                                j * component.vertical + y);
                         Step step = replay.walk.frame.progressive
                                         ? replayDcBlock(replay, c, block)
                                         : replaySequentialBlock(replay, c, block);
@@ -521,14 +526,17 @@ Step replayScan(const unsigned char* bytes, size_t size, const JpegWalk& walk, c
     return scan.count == 1 ? replayComponent(replay, layout) : replayInterleaved(replay, layout);
 }
 
-// Every block of every component, as many as its interleaved units hold, none written yet.
+// Every block of every component, as many as its interleaved units hold, none written yet; of a
+// progressive frame, every coefficient zero.
 std::vector<ComponentBlocks> unwrittenBlocks(const JpegFrame& frame) {
     std::vector<ComponentBlocks> all;
     Layout layout = layoutOf(frame);
     for (const JpegFrameComponent& component : frame.components) {
         ComponentBlocks blocks;
         blocks.across = layout.unitsAcross * component.horizontal;
-        blocks.blocks.resize(size_t(blocks.across) * size_t(layout.unitsDown * component.vertical));
+        size_t count = size_t(blocks.across) * size_t(layout.unitsDown * component.vertical);
+        blocks.written.assign(count, false);
+        if (frame.progressive) blocks.coefficients.assign(count, 0);
         all.push_back(std::move(blocks));
     }
     return all;
@@ -542,8 +550,7 @@ bool everyShownBlockWritten(const JpegFrame& frame, const std::vector<ComponentB
         BlockCount own = ownBlocks(frame, layout, frame.components[n]);
         for (int y = 0; y < own.down; ++y)
             for (int x = 0; x < own.across; ++x)
-                if (!all[n].blocks[size_t(y) * size_t(all[n].across) + size_t(x)].written)
-                    return false;
+                if (!all[n].written[size_t(y) * size_t(all[n].across) + size_t(x)]) return false;
     }
     return true;
 }
