@@ -95,7 +95,8 @@ struct JpegWalk {
 JpegWalk walkJpegSegments(const unsigned char* bytes, size_t size);
 
 // The walk's scans replayed through the decoder's bit reader before it decodes them: false when
-// the decoder would take bits its reader never held, or sum its DC differences past an int.
+// the decoder would take bits its reader never held, sum its DC differences past an int, or show
+// a block of the picture that no scan it decodes has written.
 bool jpegScansReplayCleanly(const unsigned char* bytes, size_t size, const JpegWalk& walk);
 
 // False when the header cannot say; a JPEG's size is the one its walk found.

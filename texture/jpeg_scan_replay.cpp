@@ -10,6 +10,14 @@
 // replay takes every step that decides how many bits the decoder takes, in its order and with its
 // tables built as it builds them, and stops where the decoder stops; a file the decoder reads whole
 // replays whole, so only data that would run the reader past its end is refused.
+//
+// The decoder also allocates each component's samples, and a progressive frame's coefficients,
+// without clearing them, and only its scans write them: a frame no scan covers, or an interval
+// that ends without its restart marker and so ends the scan, leaves blocks of the picture as the
+// allocator left them, and the same file decodes to different pixels from one run to the next.
+// A progressive refinement takes a bit for each coefficient already set, so one that refines a
+// block no first DC scan cleared takes bits by memory never set. The replay keeps which blocks
+// the scans have written and refuses both.
 #include "image_steps.h"
 
 #include <algorithm>
@@ -199,11 +207,19 @@ bool fitsInt(int64_t value) {
     return value >= INT_MIN && value <= INT_MAX;
 }
 
-// Which coefficients of each block of a component are not zero, which decides how many bits a
-// refinement scan takes; kept by zigzag position, one bit each.
-struct Coefficients {
+// Each block of a component, by row: whether a scan has written it (a sequential scan's decoded
+// samples, a progressive first DC scan's cleared coefficients), and of a progressive frame which
+// coefficients are not zero, which decides how many bits a refinement scan takes; kept by zigzag
+// position, one bit each. A bit a block is all a sequential frame costs.
+struct ComponentBlocks {
     int across = 0;
-    std::vector<uint64_t> blocks;
+    std::vector<bool> written;
+    std::vector<uint64_t> coefficients;
+};
+// One block of a scan's component.
+struct BlockAt {
+    ComponentBlocks& component;
+    size_t at;
 };
 
 struct Replay {
@@ -215,7 +231,7 @@ struct Replay {
     int64_t prediction[4] = {};
     int eobRun = 0;
     int todo = kWholeScan;
-    std::vector<Coefficients>& coefficients;
+    std::vector<ComponentBlocks>& blocks;
 };
 
 Step afterStep(const Replay& replay, bool goes) {
@@ -268,9 +284,17 @@ Step replayBlock(Replay& replay, int c) {
     return afterStep(replay, true);
 }
 
-uint64_t& blockAt(Replay& replay, int c, int x, int y) {
-    Coefficients& component = replay.coefficients[size_t(replay.scan.components[c])];
-    return component.blocks[size_t(y) * size_t(component.across) + size_t(x)];
+BlockAt blockAt(Replay& replay, int c, int x, int y) {
+    ComponentBlocks& component = replay.blocks[size_t(replay.scan.components[c])];
+    return {component, size_t(y) * size_t(component.across) + size_t(x)};
+}
+
+// A sequential block's samples are written once its codes are decoded, however few bits the data
+// still held for them.
+Step replaySequentialBlock(Replay& replay, int c, BlockAt block) {
+    Step step = replayBlock(replay, c);
+    if (step == Step::goes) block.component.written[block.at] = true;
+    return step;
 }
 
 void markCoefficient(uint64_t& block, int k, int64_t value) {
@@ -279,7 +303,7 @@ void markCoefficient(uint64_t& block, int k, int64_t value) {
 
 // A progressive DC block: the first scan zeroes the block and adds a difference; a refinement
 // takes one bit.
-Step replayDcBlock(Replay& replay, int c, uint64_t& block) {
+Step replayDcBlock(Replay& replay, int c, BlockAt block) {
     Bits& in = replay.in;
     if (replay.scan.spectralEnd != 0) return Step::stops;
     if (in.count < 16) refill(in);
@@ -287,7 +311,8 @@ Step replayDcBlock(Replay& replay, int c, uint64_t& block) {
         takeBit(in);
         return afterStep(replay, true);
     }
-    block = 0;
+    block.component.written[block.at] = true;
+    block.component.coefficients[block.at] = 0;
     int difference = dcDifference(replay, c);
     if (difference == INT_MIN) return afterStep(replay, false);
     if (!addDifference(replay, c, difference, int64_t(1) << replay.scan.low))
@@ -301,7 +326,7 @@ void startEobRun(Replay& replay, int run, int less) {
     if (run) replay.eobRun += takeBits(replay.in, run);
 }
 
-Step replayFirstAcBlock(Replay& replay, int c, uint64_t& block) {
+Step replayFirstAcBlock(Replay& replay, int c, uint64_t& coefficients) {
     Bits& in = replay.in;
     const Codes& codes = replay.ac[c];
     int k = replay.scan.spectralStart;
@@ -313,7 +338,7 @@ Step replayFirstAcBlock(Replay& replay, int c, uint64_t& block) {
             k += (fast >> 4) & 15;
             in.buffer <<= fast & 15;
             in.count -= fast & 15;
-            markCoefficient(block, k++, (fast >> 8) * scale);
+            markCoefficient(coefficients, k++, (fast >> 8) * scale);
             continue;
         }
         int symbol = decodeSymbol(in, codes);
@@ -327,7 +352,7 @@ Step replayFirstAcBlock(Replay& replay, int c, uint64_t& block) {
             k += 16;
         } else {
             k += run;
-            markCoefficient(block, k++, receiveExtended(in, magnitude) * scale);
+            markCoefficient(coefficients, k++, receiveExtended(in, magnitude) * scale);
         }
     } while (k <= replay.scan.spectralEnd && !in.undefined);
     return afterStep(replay, true);
@@ -335,10 +360,10 @@ Step replayFirstAcBlock(Replay& replay, int c, uint64_t& block) {
 
 // A refinement takes a bit for each coefficient already set in the band, and sets new ones of
 // one bit's size.
-Step replayRefinedAcBlock(Replay& replay, int c, uint64_t& block) {
+Step replayRefinedAcBlock(Replay& replay, int c, uint64_t& coefficients) {
     Bits& in = replay.in;
     const JpegScan& scan = replay.scan;
-    auto isSet = [&](int k) { return (block >> k & 1) != 0; };
+    auto isSet = [&](int k) { return (coefficients >> k & 1) != 0; };
     if (replay.eobRun) {
         --replay.eobRun;
         for (int k = scan.spectralStart; k <= scan.spectralEnd; ++k)
@@ -362,7 +387,7 @@ Step replayRefinedAcBlock(Replay& replay, int c, uint64_t& block) {
             if (isSet(at)) {
                 takeBit(in);
             } else if (run == 0) {
-                if (magnitude != 0) block |= uint64_t(1) << at;
+                if (magnitude != 0) coefficients |= uint64_t(1) << at;
                 break;
             } else {
                 --run;
@@ -372,15 +397,17 @@ Step replayRefinedAcBlock(Replay& replay, int c, uint64_t& block) {
     return afterStep(replay, true);
 }
 
-Step replayProgressiveBlock(Replay& replay, int c, int x, int y) {
-    uint64_t& block = blockAt(replay, c, x, y);
+// In a block no first DC scan cleared, which coefficients are set is memory never written.
+Step replayProgressiveBlock(Replay& replay, int c, BlockAt block) {
     if (replay.scan.spectralStart == 0) return replayDcBlock(replay, c, block);
     if (replay.scan.high == 0 && replay.eobRun) {
         --replay.eobRun;
         return Step::goes;
     }
-    if (replay.scan.high == 0) return replayFirstAcBlock(replay, c, block);
-    return replayRefinedAcBlock(replay, c, block);
+    uint64_t& coefficients = block.component.coefficients[block.at];
+    if (replay.scan.high == 0) return replayFirstAcBlock(replay, c, coefficients);
+    if (!block.component.written[block.at]) return Step::undefined;
+    return replayRefinedAcBlock(replay, c, coefficients);
 }
 
 // The decoder's reset at the start of a scan and of each restart interval.
@@ -408,8 +435,9 @@ Step endUnit(Replay& replay) {
 }
 
 Step replayUnitBlock(Replay& replay, int c, int x, int y) {
-    if (replay.walk.frame.progressive) return replayProgressiveBlock(replay, c, x, y);
-    return replayBlock(replay, c);
+    BlockAt block = blockAt(replay, c, x, y);
+    if (replay.walk.frame.progressive) return replayProgressiveBlock(replay, c, block);
+    return replaySequentialBlock(replay, c, block);
 }
 
 struct Layout {
@@ -427,16 +455,26 @@ Layout layoutOf(const JpegFrame& frame) {
     return layout;
 }
 
+// A component's own blocks across and down, its samples' share of the frame rounded up: what a
+// scan of it alone holds, and what the picture is made from.
+struct BlockCount {
+    int across;
+    int down;
+};
+BlockCount ownBlocks(const JpegFrame& frame, const Layout& layout,
+                     const JpegFrameComponent& component) {
+    int width = (frame.width * component.horizontal + layout.mostAcross - 1) / layout.mostAcross;
+    int height = (frame.height * component.vertical + layout.mostDown - 1) / layout.mostDown;
+    return {(width + 7) >> 3, (height + 7) >> 3};
+}
+
 // One component alone: its own blocks in rows, each a unit of the restart interval.
 Step replayComponent(Replay& replay, const Layout& layout) {
     const JpegFrameComponent& component =
         replay.walk.frame.components[size_t(replay.scan.components[0])];
-    int width = (replay.walk.frame.width * component.horizontal + layout.mostAcross - 1) /
-                layout.mostAcross;
-    int height =
-        (replay.walk.frame.height * component.vertical + layout.mostDown - 1) / layout.mostDown;
-    for (int y = 0; y < (height + 7) >> 3; ++y)
-        for (int x = 0; x < (width + 7) >> 3; ++x) {
+    BlockCount own = ownBlocks(replay.walk.frame, layout, component);
+    for (int y = 0; y < own.down; ++y)
+        for (int x = 0; x < own.across; ++x) {
             Step step = replayUnitBlock(replay, 0, x, y);
             if (step == Step::goes) step = endUnit(replay);
             if (step != Step::goes) return step == Step::endsScan ? Step::goes : step;
@@ -454,11 +492,11 @@ Step replayInterleaved(Replay& replay, const Layout& layout) {
                     replay.walk.frame.components[size_t(replay.scan.components[c])];
                 for (int y = 0; y < component.vertical; ++y)
                     for (int x = 0; x < component.horizontal; ++x) {
-                        int across = i * component.horizontal + x,
-                            down = j * component.vertical + y;
+                        BlockAt block = blockAt(replay, c, i * component.horizontal + x,
+                                                j * component.vertical + y);
                         Step step = replay.walk.frame.progressive
-                                        ? replayDcBlock(replay, c, blockAt(replay, c, across, down))
-                                        : replayBlock(replay, c);
+                                        ? replayDcBlock(replay, c, block)
+                                        : replaySequentialBlock(replay, c, block);
                         if (step != Step::goes) return step;
                     }
             }
@@ -480,40 +518,55 @@ bool buildScanCodes(Replay& replay) {
 }
 
 Step replayScan(const unsigned char* bytes, size_t size, const JpegWalk& walk, const JpegScan& scan,
-                std::vector<Coefficients>& coefficients) {
-    Replay replay{{bytes, size, scan.dataAt}, walk, scan, {}, {}, {}, 0, kWholeScan, coefficients};
+                std::vector<ComponentBlocks>& blocks) {
+    Replay replay{{bytes, size, scan.dataAt}, walk, scan, {}, {}, {}, 0, kWholeScan, blocks};
     if (!buildScanCodes(replay)) return Step::stops;
     resetReader(replay);
     Layout layout = layoutOf(walk.frame);
     return scan.count == 1 ? replayComponent(replay, layout) : replayInterleaved(replay, layout);
 }
 
-// A progressive frame's coefficients, every block of every component zero to begin with.
-std::vector<Coefficients> zeroCoefficients(const JpegFrame& frame) {
-    std::vector<Coefficients> all;
-    if (!frame.progressive) return all;
+// Every block of every component, as many as its interleaved units hold, none written yet; of a
+// progressive frame, every coefficient zero.
+std::vector<ComponentBlocks> unwrittenBlocks(const JpegFrame& frame) {
+    std::vector<ComponentBlocks> all;
     Layout layout = layoutOf(frame);
     for (const JpegFrameComponent& component : frame.components) {
-        Coefficients coefficients;
-        coefficients.across = layout.unitsAcross * component.horizontal;
-        coefficients.blocks.assign(
-            size_t(coefficients.across) * size_t(layout.unitsDown * component.vertical), 0);
-        all.push_back(std::move(coefficients));
+        ComponentBlocks blocks;
+        blocks.across = layout.unitsAcross * component.horizontal;
+        size_t count = size_t(blocks.across) * size_t(layout.unitsDown * component.vertical);
+        blocks.written.assign(count, false);
+        if (frame.progressive) blocks.coefficients.assign(count, 0);
+        all.push_back(std::move(blocks));
     }
     return all;
+}
+
+// The picture is made from each component's own blocks; an interleaved unit's blocks past them
+// are decoded and never shown.
+bool everyShownBlockWritten(const JpegFrame& frame, const std::vector<ComponentBlocks>& all) {
+    Layout layout = layoutOf(frame);
+    for (size_t n = 0; n < all.size(); ++n) {
+        BlockCount own = ownBlocks(frame, layout, frame.components[n]);
+        for (int y = 0; y < own.down; ++y)
+            for (int x = 0; x < own.across; ++x)
+                if (!all[n].written[size_t(y) * size_t(all[n].across) + size_t(x)]) return false;
+    }
+    return true;
 }
 
 } // namespace
 
 // The scans in the file's order, the tables of each as they stood when it started; the decoder
-// stops decoding at the first scan it stops in.
+// stops decoding at the first scan it stops in, and refuses the file there. A frame the decoder
+// takes must have every block it shows written by the scans it decodes.
 bool jpegScansReplayCleanly(const unsigned char* bytes, size_t size, const JpegWalk& walk) {
-    if (!walk.frame.decodable || walk.scans.empty()) return true;
-    std::vector<Coefficients> coefficients = zeroCoefficients(walk.frame);
+    if (!walk.frame.decodable) return true;
+    std::vector<ComponentBlocks> blocks = unwrittenBlocks(walk.frame);
     for (const JpegScan& scan : walk.scans) {
-        Step step = replayScan(bytes, size, walk, scan, coefficients);
+        Step step = replayScan(bytes, size, walk, scan, blocks);
         if (step == Step::undefined) return false;
         if (step == Step::stops) return true;
     }
-    return true;
+    return everyShownBlockWritten(walk.frame, blocks);
 }
