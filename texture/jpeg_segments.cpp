@@ -10,8 +10,8 @@
 // segment's length says, and tables may stand between the scans of a progressive file. The walk
 // also keeps what the decoder's scans are decoded with, for their replay before the decoder runs:
 // the first frame, each table as defined, and each scan with the tables in force when it starts.
-// The decoder stops at a second frame, at a scan before any frame and at a scan header it cannot
-// take, and decodes no scan after it.
+// The decoder stops at a second frame (having decoded the scans before it with the first), at a
+// scan before any frame and at a scan header it cannot take, and decodes no scan after it.
 #include "image_steps.h"
 
 #include "../bytes/byte_cursor.h"
@@ -193,7 +193,11 @@ bool readScan(const Walk& walk, size_t at, long length, JpegScan& scan) {
 void keepForReplay(Walk& walk, unsigned char marker, size_t at, long length) {
     if (walk.scansEnded) return;
     if (isFrame(marker)) {
-        if (walk.framed) walk.scansEnded = true;
+        // The scans before a second frame were decoded by the first, which is the one kept.
+        if (walk.framed) {
+            walk.scansEnded = true;
+            return;
+        }
         walk.framed = true;
         walk.found.frame = readFrame(walk, at, marker == kProgressiveFrame);
         if (!walk.found.frame.decodable) walk.scansEnded = true;

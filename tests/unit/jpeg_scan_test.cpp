@@ -80,6 +80,16 @@ std::string withInterval(const std::string& jpeg, int units) {
            jpeg.substr(at);
 }
 
+// The file, then a second frame of `width` x `height` whose components are the first
+// `components` of the file's, and the end of the image.
+std::string withSecondFrame(const std::string& jpeg, int width, int height, int components) {
+    std::string frame = bytesOf({0xFF, 0xC0, 0, 8 + 3 * components, 8, height >> 8, height & 0xFF,
+                                 width >> 8, width & 0xFF, components});
+    for (int id = 1; id <= components; ++id)
+        frame += bytesOf({id, id == 1 ? 0x22 : 0x11, id == 1 ? 0 : 1});
+    return jpeg.substr(0, jpeg.size() - 2) + frame + "\xFF\xD9";
+}
+
 } // namespace
 
 // Four bytes of data: DC category 0 ("00"), two coefficients of one bit ("00x") and two of two
@@ -129,7 +139,9 @@ TEST(JpegScan, RefusesTheFuzzersJpegWhoseTablesDrainItsScan) {
 // restart marker and so ends the scan) shows whatever memory held, and a progressive refinement
 // of a block no first DC scan cleared takes its bits by such memory. Every such file is refused,
 // and every file whose blocks are all written decodes as it did, from a file and from memory
-// alike.
+// alike. The decoder refuses a file at a second frame, after decoding the scans before it with
+// the first: those are replayed with the first frame's components and size, whatever the second
+// claims.
 TEST(JpegScan, RefusesAPictureWithBlocksNoScanWrites) {
     const std::string jpeg = writtenJpeg(32);
     const std::string all = scan({1, 2, 3}, 0, 63, 0, 600);
@@ -155,6 +167,8 @@ TEST(JpegScan, RefusesAPictureWithBlocksNoScanWrites) {
          withScans(progressive(jpeg), allDc + scan({1}, 1, 63, 1, 600)), 1},
         {"progressive: a refinement before the DC",
          withScans(progressive(jpeg), scan({1}, 1, 63, 1, 600) + allDc), 0},
+        {"a second frame of one component", withSecondFrame(jpeg, 32, 32, 1), 0},
+        {"a second frame of 65535 x 65535", withSecondFrame(jpeg, 65535, 65535, 3), 0},
     };
     TempDir dir;
     Read written(dir.write("written.jpg", jpeg));
