@@ -399,13 +399,11 @@ TEST(TgaReader, RealFilesLoadOrAreRefusedWithTheirMessage) {
     EXPECT_GT(files, 40);
 }
 
-// A BMP of one bit a pixel whose file header puts its pixels before the end of its headers, with no
-// room for a palette: the decoder would look every pixel up in one it never read. With two entries
-// it reads.
 // The decoder looks each pixel up in a table of 256 of which it reads only the entries the file
 // holds (by its own count: after an OS/2 header, four fewer than the room before the pixels); a
-// pixel past them would take its colour from memory never set, and only such a file is refused.
-TEST(TgaReader, RefusesABmpWhosePixelsIndexPastItsPalette) {
+// file with no room for a palette, or a pixel past the entries read, would take its colours from
+// memory never set, and only such a file is refused.
+TEST(TgaReader, RefusesAPalettedBmpWhosePixelsIndexPastItsPalette) {
     auto le16 = [](int v) { return bytesOf({v & 255, v >> 8 & 255}); };
     auto le32 = [](uint32_t v) {
         return bytesOf({int(v & 255), int(v >> 8 & 255), int(v >> 16 & 255), int(v >> 24)});
@@ -423,38 +421,8 @@ TEST(TgaReader, RefusesABmpWhosePixelsIndexPastItsPalette) {
         uint32_t offset = uint32_t(14 + header.size() + palette.size());
         return "BM" + le32(0) + le32(0) + le32(offset) + header + palette + bytesOf(rows);
     };
-    const struct {
-        const char* name;
-        std::string bytes;
-        int result;
-    } cases[] = {
-        {"4 bits, indices within 3 entries", file(false, 4, 4, 1, 3, {0x01, 0x20, 0, 0}), 1},
-        {"4 bits, an index past 3 entries", file(false, 4, 4, 1, 3, {0x01, 0x23, 0, 0}), 0},
-        {"4 bits, past the row's width", file(false, 4, 1, 1, 3, {0x0F, 0, 0, 0}), 1},
-        {"8 bits, within 2 entries", file(false, 8, 3, 1, 2, {1, 0, 1, 0}), 1},
-        {"8 bits, past 2 entries", file(false, 8, 3, 1, 2, {1, 0, 2, 0}), 0},
-        {"8 bits, in the row's padding", file(false, 8, 3, 1, 2, {1, 0, 1, 9}), 1},
-        {"8 bits, the rows the file ends before", file(false, 8, 3, 2, 2, {1, 0, 1, 0}), 1},
-        {"1 bit, one entry and a pixel of 0", file(false, 1, 8, 1, 1, {0x00, 0, 0, 0}), 1},
-        {"1 bit, one entry and a pixel of 1", file(false, 1, 8, 1, 1, {0x01, 0, 0, 0}), 0},
-        {"OS/2, 4 bits, within 3 entries", file(true, 4, 2, 1, 3, {0x12, 0, 0, 0}), 1},
-        {"OS/2, 4 bits, past 3 entries", file(true, 4, 2, 1, 3, {0x13, 0, 0, 0}), 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempDir dir;
-        std::string path = dir.write("map.bmp", c.bytes);
-        Read read(path);
-        EXPECT_EQ(read.result, c.result);
-        EXPECT_EQ(read.console, c.result ? "" : "Unsupported image data - " + path + "\n");
-    }
-}
-
-TEST(TgaReader, RefusesAPalettedBmpWithNoRoomForItsPalette) {
-    auto le32 = [](uint32_t v) {
-        return bytesOf({int(v & 255), int(v >> 8 & 255), int(v >> 16 & 255), int(v >> 24)});
-    };
-    auto file = [&](uint32_t offset, const std::string& palette) {
+    // One row of eight 1-bit pixels at the offset the file header gives.
+    auto atOffset = [&](uint32_t offset, const std::string& palette) {
         return "BM" + le32(0) + le32(0) + le32(offset) + le32(40) + le32(8) + le32(1) +
                bytesOf({1, 0, 1, 0}) + std::string(24, '\0') + palette + bytesOf({0xAA, 0, 0, 0});
     };
@@ -463,8 +431,19 @@ TEST(TgaReader, RefusesAPalettedBmpWithNoRoomForItsPalette) {
         std::string bytes;
         int result;
     } cases[] = {
-        {"pixels before the end of the headers", file(50, ""), 0},
-        {"two entries", file(62, bytesOf({0, 0, 0, 0, 255, 255, 255, 0})), 1},
+        {"pixels before the end of the headers", atOffset(50, ""), 0},
+        {"1 bit, two entries", atOffset(62, bytesOf({0, 0, 0, 0, 255, 255, 255, 0})), 1},
+        {"1 bit, one entry and pixels of 0", file(false, 1, 8, 1, 1, {0x00, 0, 0, 0}), 1},
+        {"1 bit, one entry and a pixel of 1", file(false, 1, 8, 1, 1, {0x01, 0, 0, 0}), 0},
+        {"4 bits, indices within 3 entries", file(false, 4, 4, 1, 3, {0x01, 0x20, 0, 0}), 1},
+        {"4 bits, an index past 3 entries", file(false, 4, 4, 1, 3, {0x01, 0x23, 0, 0}), 0},
+        {"4 bits, past the row's width", file(false, 4, 1, 1, 3, {0x0F, 0, 0, 0}), 1},
+        {"8 bits, within 2 entries", file(false, 8, 3, 1, 2, {1, 0, 1, 0}), 1},
+        {"8 bits, past 2 entries", file(false, 8, 3, 1, 2, {1, 0, 2, 0}), 0},
+        {"8 bits, in the row's padding", file(false, 8, 3, 1, 2, {1, 0, 1, 9}), 1},
+        {"8 bits, the rows the file ends before", file(false, 8, 3, 2, 2, {1, 0, 1, 0}), 1},
+        {"OS/2, 4 bits, within 3 entries", file(true, 4, 2, 1, 3, {0x12, 0, 0, 0}), 1},
+        {"OS/2, 4 bits, past 3 entries", file(true, 4, 2, 1, 3, {0x13, 0, 0, 0}), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
