@@ -111,7 +111,8 @@ struct FitSpan {
 // `fitted`. With `recordLater`, the meshes that do not move are held rather than recorded into
 // lists, for recordHeldMeshes to record once the first frame has drawn them. `beforeGl`, when set,
 // runs right before the load's first GL call (its first colour map's texture, or its lists), so
-// that the file can be read while the context is still being made.
+// that the file can be read while the context is still being made; when it says there is no GL,
+// the load makes no texture and ends as noGl.
 struct ModelLoad {
     ReadOptions read;
     bool colourMaps = true;
@@ -120,7 +121,7 @@ struct ModelLoad {
     bool recordLater = false;
     FitView view{};
     FitSpan span{};
-    std::function<void()> beforeGl = nullptr;
+    std::function<bool()> beforeGl = nullptr;
 };
 
 // The built-in model's load: the file's meshes and materials alone, all opaque, into one list, its

@@ -48,21 +48,24 @@ LoadStatus buildModelList(DrawnModel& drawn, const char* path, const ModelLoad& 
     drawn = DrawnModel{};
     Model model{};
     ReadOptions read = load.read;
-    bool glReady = !load.beforeGl;
-    auto readyGl = [&] {
-        if (!glReady) load.beforeGl();
-        glReady = true;
+    // Asked once: the answer stands for the whole load.
+    enum class Gl { unasked, ready, missing } gl = load.beforeGl ? Gl::unasked : Gl::ready;
+    auto glReady = [&] {
+        if (gl == Gl::unasked) gl = load.beforeGl() ? Gl::ready : Gl::missing;
+        return gl == Gl::ready;
     };
     if (load.colourMaps) {
         ColourMapLoader textures = colourMapTextures(&drawn.animatedMaps);
-        read.loadColourMap = [&readyGl, textures](const ColourMapSource& source, Report& lines) {
-            readyGl();
-            return textures(source, lines);
+        read.loadColourMap = [&glReady, textures](const ColourMapSource& source, Report& lines) {
+            return glReady() ? textures(source, lines) : ColourMap{};
         };
     }
     LoadStatus status = loadModelFile(path, read, model, report);
     if (status != LoadStatus::loaded) return status;
-    readyGl();
+    if (!glReady()) {
+        freeModelData(model, report);
+        return LoadStatus::noGl;
+    }
     keepTextures(model, drawn);
     drawn.frameCount = model.frameCount;
     countRecords(model, drawn);

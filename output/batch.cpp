@@ -164,7 +164,7 @@ int makeOutputsAtOnce(const Options& options, const RunPlan& plan,
 // could be written, with its one line. A batch of outputs made apart is made a few models at a
 // time.
 int makeEachOutput(const Options& options, const RunPlan& plan,
-                   const std::function<void()>& readyGl) {
+                   const std::function<bool()>& readyGl) {
     std::vector<std::string> models = options.models;
     if (models.empty()) models.push_back("");
     Progress progress;
@@ -178,7 +178,7 @@ int makeEachOutput(const Options& options, const RunPlan& plan,
         const char* model = modelAt(models, i);
         showProgress(progress, i, models.size(), model ? pathBelowFolder(options, i) : "");
         ModelOutput output = makeOutput(scene, options, plan, models, i);
-        if (i == 0 && readyGl) readyGl();
+        if (i == 0 && readyGl && !readyGl()) return 1;
         AfterModel after = sayOutput(options, models, i, output, allMade);
         if (after == AfterModel::usageEnds) return 2;
         if (after == AfterModel::writeEnds) break;

@@ -14,9 +14,9 @@ StartView askedView(const Options& options) {
 bool showForOutput(Scene& scene, const Options& options, const char* model, Report& report,
                    std::string& usage, const FitSpan& fitSpan) {
     releaseShownModel(scene);
-    std::function<void()> readyGl = std::move(scene.readyGl);
+    std::function<bool()> readyGl = std::move(scene.readyGl);
     scene = Scene{};
-    scene.readyGl = readyGl;
+    scene.readyGl = std::move(readyGl);
     const Rgb& colour = options.backgroundColour;
     if (options.background)
         scene.background = opaqueBackground(colour.red, colour.green, colour.blue);
@@ -30,8 +30,9 @@ bool showForOutput(Scene& scene, const Options& options, const char* model, Repo
                         .framesPerSecond = options.framesPerSecond,
                         .recordLater = !fitSpan.clip,
                         .beforeGl = [&scene] {
-                            if (scene.readyGl) scene.readyGl();
+                            if (scene.readyGl && !scene.readyGl()) return false;
                             initGlState();
+                            return true;
                         }};
     if (showModel(scene, request, report) != LoadStatus::loaded) return false;
     return holdsStartFrame(options, path, scene.model.frameCount, report, usage);

@@ -67,6 +67,6 @@ bool makeModelOutput(Scene& scene, const Options& options, const RunPlan& plan, 
                      const char* path, Report& report, std::string& usage);
 // Each model's output as the plan names it, one after the other, in the context made for them
 // when they are drawn, which `readyGl` makes ready before the first model needs it and before
-// anything is said; the run's status.
+// anything is said; the run's status. Without it the run ends before anything is said, with 1.
 int makeEachOutput(const Options& options, const RunPlan& plan,
-                   const std::function<void()>& readyGl = {});
+                   const std::function<bool()>& readyGl = {});

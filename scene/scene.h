@@ -53,10 +53,10 @@ struct Scene {
     Playback playback;
     Background background;
     bool wireframe = false;
-    // What makes the GL ready before an output's first model needs it: the context, made on a
-    // thread of its own while that model is read, made current. Empty where the GL is ready from
-    // the start, as in the window.
-    std::function<void()> readyGl = nullptr;
+    // What makes the GL ready before an output's first model needs it, and whether it could: the
+    // context, made on a thread of its own while that model is read, made current. Empty where the
+    // GL is ready from the start, as in the window.
+    std::function<bool()> readyGl = nullptr;
 };
 
 // The view a scene starts in: turned as a left drag turns it, and posed at `frame` (0 for none
@@ -81,7 +81,7 @@ struct ShowRequest {
     FitSpan fitSpan{};
     float framesPerSecond = 0; // the animation's rate in place of the file's; 0 keeps the file's
     bool recordLater = false;
-    std::function<void()> beforeGl = nullptr; // run right before the load's first GL call
+    std::function<bool()> beforeGl = nullptr; // run right before the load's first GL call
 };
 
 // The GL state every frame is drawn in, as at start-up, whatever was drawn before.

@@ -10,8 +10,9 @@
 // Why a model could not be read: it cannot be opened ("File Not Found : PATH"; for the built-in
 // model also a FIFO, a device or a socket, which might never end), a model handed over is not a
 // regular file ("Not a regular file: PATH"), or does not open as a model does ("Not a model
-// file: PATH").
-enum class LoadStatus { loaded, notFound, notRegular, notAModel };
+// file: PATH"). A load into the GL also stops, saying nothing, when there is no GL context to make
+// its textures and lists in (`noGl`): whoever was making the context says why.
+enum class LoadStatus { loaded, notFound, notRegular, notAModel, noGl };
 
 // The model records, filled as far as the file goes, or why not, said in its line.
 LoadStatus loadModelFile(const char* path, const ReadOptions& options, Model& model,
